@@ -1,0 +1,23 @@
+#pragma once
+// Reports what players do to the analytics service as named design events.
+
+#include "platform/core/Behaviour.h"
+
+namespace hs {
+
+class AnalyticLogManager : public Behaviour {
+public:
+    static AnalyticLogManager* instance;
+
+    ~AnalyticLogManager() override {
+        if (instance == this) instance = nullptr;
+    }
+    void Awake() override { instance = this; }
+
+    void ClassicModeStartCount();
+    void ClassicModeRewardedStartCount();
+    void GhostBoosterUse();
+    void GrowBoosterUse();
+};
+
+}  // namespace hs

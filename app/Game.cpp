@@ -1,0 +1,85 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/Autopilot.h"
+#include "app/GameSession.h"
+#include "app/HeadlessReport.h"
+#include "platform/core/Log.h"
+#include "platform/core/TextAssets.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace hs {
+
+namespace {
+
+void InstallAssetFolder() {
+    TextAssets::SetSource([](std::string_view name) -> std::optional<std::string> {
+        std::ifstream in(std::string(HORNSNAKE_ASSET_DIR) + "/" + std::string(name) + ".txt", std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    });
+}
+
+uint64_t FreshSeed() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Frames with a fixed step, as tests and tools see the game.
+void RunFixed(GameSession& session, const Options& o, long long frames) {
+    HeadlessBackend backend(o.width, o.height);
+    Autopilot pilot;
+    backend.SetScript([&](Engine&, long long frame) {
+        if (!o.play) return;
+        if (frame == 0) session.Tap(session.Arena().startButton->Object());
+        pilot.BeforeFrame(session, frame);
+    });
+    for (long long f = 0; f < frames; ++f) {
+        backend.PumpEvents(session.GetEngine());
+        session.GetEngine().Frame(backend.NextFrameTime());
+    }
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    InstallAssetFolder();
+    SessionOptions so;
+    so.opponents = o.opponents;
+
+    if (o.headless || !o.screenshot.empty()) {
+        so.seed = o.seed.value_or(1);
+        GameSession session(so);
+        RunFixed(session, o, o.frames.value_or(o.headless ? 600 : 0));
+        if (!o.screenshot.empty() && !RenderScreenshot(session.GetScene(), o.width, o.height, o.screenshot)) return 1;
+        if (o.headless) std::printf("%s\n", HeadlessReport(session).c_str());
+        return 0;
+    }
+
+    SdlBackend backend(o.width, o.height, "Horn Snake Arena");
+    if (!backend.Ok()) return 1;
+    so.seed = o.seed.value_or(FreshSeed());
+    GameSession session(so);
+    Autopilot pilot;
+    long long frame = 0;
+    while (!o.frames || frame < *o.frames) {
+        if (!backend.PumpEvents(session.GetEngine())) break;
+        if (o.play) {
+            if (frame == 0) session.Tap(session.Arena().startButton->Object());
+            pilot.BeforeFrame(session, frame);
+        }
+        session.GetEngine().Frame(backend.NextFrameTime());
+        backend.Present(session.GetScene());
+        ++frame;
+    }
+    return 0;
+}
+
+}  // namespace hs

@@ -1,0 +1,46 @@
+#pragma once
+// One run of the game: the engine with the arena scene built into it, the
+// store the profile reads, and the seeded random. The executable, the tests
+// and the benchmarks all start the game through it.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/MemoryStore.h"
+#include "platform/core/Prefab.h"
+#include "scene/ArenaScene.h"
+
+namespace hs {
+
+struct SessionOptions {
+    uint64_t seed = 1;
+    int opponents = 20;                 // the game keeps twenty; stress runs change it
+    KeyValueStore* store = nullptr;     // none: a fresh in-memory profile
+};
+
+class GameSession {
+public:
+    explicit GameSession(const SessionOptions& options = {});
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Engine& GetEngine() { return *m_engine; }
+    Scene& GetScene() { return m_engine->GetScene(); }
+    ArenaScene& Arena() { return m_arena; }
+
+    // Runs frames of exactly 1/60 s.
+    void Step(int frames = 1);
+    // A tap on a UI element: press and release at its centre in the next frame.
+    void Tap(const SceneObject& element);
+
+private:
+    std::vector<std::unique_ptr<Prefab>> m_templates;  // outlive the scene
+    MemoryStore m_memoryStore;
+    std::unique_ptr<Engine> m_engine;
+    ArenaScene m_arena;
+};
+
+}  // namespace hs

@@ -1,0 +1,41 @@
+#include "app/HeadlessReport.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "match/GameManager.h"
+#include "platform/core/Time.h"
+
+namespace hs {
+
+namespace {
+// Four decimals keep the line readable and identical from run to run.
+double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+}  // namespace
+
+std::string HeadlessReport(GameSession& session) {
+    GameManager& gm = *session.Arena().gameManager;
+    nlohmann::ordered_json out;
+    out["frame"] = Time::frameCount;
+    out["gameState"] = static_cast<int>(gm.gameState);
+    nlohmann::ordered_json snakes = nlohmann::ordered_json::array();
+    for (const auto& p : gm.allPlayers) {
+        nlohmann::ordered_json s;
+        s["id"] = p->playerID;
+        s["name"] = p->name;
+        s["player"] = p->IsPlayer();
+        s["dead"] = p->isDead;
+        s["length"] = Rounded(p->length);
+        s["segments"] = p->bodyParts.size();
+        s["bodySize"] = Rounded(p->bodySize);
+        Vector3 h = p->head->Position();
+        s["x"] = Rounded(h.x);
+        s["y"] = Rounded(h.y);
+        snakes.push_back(std::move(s));
+    }
+    out["snakes"] = std::move(snakes);
+    return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace hs

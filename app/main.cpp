@@ -1,0 +1,22 @@
+// Horn Snake Arena: the command line and the choice of backend.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    hs::ParseResult parsed = hs::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "hornsnake: %s\n\n%s", parsed.error.c_str(), hs::UsageText().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::printf("%s", hs::UsageText().c_str());
+        return 0;
+    }
+    return hs::RunGame(parsed.options);
+}

@@ -1,0 +1,204 @@
+#include "match/GameManager.h"
+
+#include <string>
+
+#include "ads/AnalyticLogManager.h"
+#include "match/CollisionSystem.h"
+#include "match/EnemyControl.h"
+#include "match/LeaderboardManager.h"
+#include "match/MoveJoystick.h"
+#include "match/nameScript.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "progression/Items.h"
+#include "progression/XpManager.h"
+#include "screens/GUiManager.h"
+
+namespace hs {
+
+GameManager* GameManager::instance = nullptr;
+int GameManager::enemyCount = 20;
+
+GameManager::~GameManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::Awake() {
+    Time::targetFrameRate = 60;
+    instance = this;
+    gameState = GameState::MainMenu;
+}
+
+void GameManager::Start() {
+    Time::targetFrameRate = 60;
+    allPlayers.clear();
+    for (int i = 0; i < enemyCount; ++i) SpawnAI(nullptr);
+    if (myCamera) {
+        Vector3 c = myCamera->GetTransform().Position();
+        myCamera->GetTransform().SetPosition({50.0f, 50.0f, c.z});
+    }
+}
+
+std::shared_ptr<BodyPart> GameManager::MakeHead(Vector2 p) {
+    auto head = std::make_shared<BodyPart>();
+    if (aiPrefab) {
+        SceneObject& obj = Object().GetScene()->Instantiate(*aiPrefab, {p.x, p.y, 0.0f});
+        head->Sprite = obj.GetComponent<SpriteRenderer>();
+        head->Transform = &obj.transform;
+        head->_position = obj.transform.Position();
+    } else {
+        head->_position = {p.x, p.y, 0.0f};
+    }
+    return head;
+}
+
+UIText* GameManager::MakeLabel(Vector2 p) {
+    if (!nameTxtPrefab) return nullptr;
+    SceneObject& obj = Object().GetScene()->Instantiate(*nameTxtPrefab, {p.x, p.y, 0.0f});
+    obj.transform.SetParent(nameCanvas);
+    obj.transform.SetLocalScale(1.0f);
+    return obj.GetComponent<UIText>();
+}
+
+void GameManager::SpawnAI(UIText* txt) {
+    auto enemy = std::make_shared<EnemyControl>();
+    Vector2 p = GetUniquePosition();
+    enemy->head = MakeHead(p);
+    enemy->name = names ? names->getRandomName(false) : std::string();
+    enemy->nameTxt = txt ? txt : MakeLabel(p);
+    if (enemy->nameTxt) enemy->nameTxt->text = enemy->name;
+    enemy->MyStart();
+    enemy->Player::MyStart(Vector3{p.x, p.y, 0.0f}, Random::Range(80, 250));
+    allPlayers.push_back(std::move(enemy));
+}
+
+void GameManager::StartGame(bool isRewarded) {
+    isCanResurgence = true;
+    if (XpManager::instance) XpManager::instance->ResetValuesForStart();
+    if (myCamera) myCamera->orthographicSize = 9.0f;
+    myPlayer = std::make_shared<PlayerControl>();
+    Vector2 p = GetUniquePosition();
+    myPlayer->head = MakeHead(p);
+    myPlayer->score = 0;
+    myPlayer->maxScore = 0;
+    if (names) names->setPlayerName();
+    myPlayer->nameTxt = MakeLabel(p);
+    myPlayer->name = names ? names->getPlayerName() : std::string();
+    if (myPlayer->nameTxt) myPlayer->nameTxt->text = myPlayer->name;
+    myPlayer->MyStart();
+    int level = Items::currentXpLevel();
+    Log::Write(std::string("isRewarded") + (isRewarded ? "True" : "False"));
+    myPlayer->Player::MyStart(Vector3{p.x, p.y, 0.0f}, (level / 5) * 10 + (isRewarded ? 160 : 80));
+    gameState = GameState::InGame;
+    allPlayers.push_back(myPlayer);
+    if (guiManager) guiManager->SetStartGameUI();
+    MoveJoystick::direction = {myPlayer->direction().x, myPlayer->direction().y};
+    if (AnalyticLogManager* a = AnalyticLogManager::instance) {
+        a->ClassicModeStartCount();
+        if (isRewarded) a->ClassicModeRewardedStartCount();
+    }
+}
+
+Vector2 GameManager::GetUniquePosition() {
+    for (int attempt = 0; attempt < 2500; ++attempt) {
+        float x = Random::Range(10.0f, 90.0f);
+        float y = Random::Range(10.0f, 90.0f);
+        Vector2 candidate{x, y};
+        bool free = true;
+        for (size_t i = allPlayers.size(); i-- > 0;) {
+            if ((allPlayers[i]->head->Position().xy() - candidate).SqrMagnitude() < 36.0f) {
+                free = false;
+                break;
+            }
+        }
+        if (free) return candidate;
+    }
+    int x = Random::Range(10, 90);
+    int y = Random::Range(10, 90);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+Player* GameManager::GetPlayerWithID(int id) const {
+    for (const auto& p : allPlayers)
+        if (p->playerID == id) return p.get();
+    return nullptr;
+}
+
+void GameManager::CameraUpdate() {
+    if (!myCamera || !myPlayer) return;
+    myCamera->GetTransform().SetPosition(myPlayer->head->Position() + Vector3{0.0f, 0.0f, -10.0f});
+}
+
+void GameManager::SetPlayers() {
+    for (size_t i = 0; i < allPlayers.size(); ++i) {
+        Player& p = *allPlayers[i];
+        if (p.head->Transform) p.head->Transform->SetLocalRotation(p.ForwardAngle);
+        if (p.nameTxt)
+            p.nameTxt->GetTransform().SetPosition(p.head->Position() + Vector3{0.0f, p.bodySize * 0.5f + 0.5f, 0.0f});
+    }
+}
+
+void GameManager::ReStartEnemy(Player& deadEnemy) {
+    for (auto it = allPlayers.begin(); it != allPlayers.end(); ++it) {
+        if (it->get() == &deadEnemy) {
+            std::shared_ptr<Player> keep = *it;  // the snake lives until its label is handed on
+            allPlayers.erase(it);
+            UIText* label = keep->nameTxt;
+            if (label) label->text.clear();
+            SpawnAI(label);
+            return;
+        }
+    }
+}
+
+void GameManager::Update() {
+    if (Input::GetKeyDown(Key::M) && !allPlayers.empty()) allPlayers.front()->Loose(1, false);
+
+    if (gameState == GameState::InGame && myPlayer && !myPlayer->isDead) {
+        myPlayer->MyUpdate();
+        CameraUpdate();
+    }
+    for (size_t i = 0; i < allPlayers.size(); ++i) {
+        Player& p = *allPlayers[i];
+        if (!p.IsPlayer() && !p.isDead) p.MyUpdate();
+    }
+    SetPlayers();
+    if (CollisionSystem* cs = CollisionSystem::instance) {
+        cs->CheckPlayerCollisions(allPlayers);
+        cs->PlayersToStaticCollision(allPlayers);
+    }
+    HandleDead();
+    if (gameState == GameState::InGame && leaderboard) leaderboard->MyUpdate();
+}
+
+void GameManager::HandleDead() {
+    for (size_t i = 0; i < allPlayers.size();) {
+        Player& p = *allPlayers[i];
+        if (!p.isDead) {
+            ++i;
+            continue;
+        }
+        if (!p.IsPlayer()) {
+            ReStartEnemy(p);  // the same position now holds the next snake
+        } else {
+            finalLength = p.maxScore;
+            Log::Write("si wang hou" + std::to_string(finalLength));
+            allPlayers.erase(allPlayers.begin() + static_cast<std::ptrdiff_t>(i));
+            OnPlayerDied();
+        }
+    }
+}
+
+void GameManager::OnPlayerDied() { StartRoutine(GameOver()); }
+
+Routine GameManager::GameOver() {
+    gameState = GameState::GameOver;
+    co_await WaitForSeconds{1.0f};
+    if (guiManager) guiManager->SetEndGameUI();
+    else gameState = GameState::MainMenu;
+}
+
+}  // namespace hs

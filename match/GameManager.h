@@ -1,0 +1,66 @@
+#pragma once
+// Runs the arena: spawns the twenty opponents when the scene starts, makes
+// the human's snake when a match starts, and is the only per-frame driver of
+// the simulation. Every frame, in this order: the developer key, the human's
+// snake and the camera, the opponents, headings and name labels, the bite
+// and eating passes, the dead, and the leaderboard.
+
+#include <memory>
+
+#include "match/GameState.h"
+#include "match/Player.h"
+#include "match/PlayerControl.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Graphic.h"
+
+namespace hs {
+
+class nameScript;
+class LeaderboardManager;
+class GUiManager;
+
+class GameManager : public Behaviour {
+public:
+    static GameManager* instance;
+    static int enemyCount;  // 20 in the game; benchmarks and stress runs change it before the scene starts
+
+    GameState gameState = GameState::MainMenu;
+    PlayerList allPlayers;
+    std::shared_ptr<PlayerControl> myPlayer;
+    int finalLength = 0;
+    bool isCanResurgence = false;
+    Camera* myCamera = nullptr;
+    Transform* nameCanvas = nullptr;
+    const SceneObject* nameTxtPrefab = nullptr;
+    const SceneObject* aiPrefab = nullptr;
+    nameScript* names = nullptr;
+    LeaderboardManager* leaderboard = nullptr;
+    GUiManager* guiManager = nullptr;
+    SceneObject* resurgencePopUp = nullptr;
+    SceneObject* no_But = nullptr;
+
+    ~GameManager() override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void StartGame(bool isRewarded);
+    void SpawnAI(UIText* txt);
+    Vector2 GetUniquePosition();
+    Player* GetPlayerWithID(int id) const;
+    void CameraUpdate();
+    void SetPlayers();
+    void ReStartEnemy(Player& deadEnemy);
+
+    // The end of a match: one second of GameOver, then the menu.
+    Routine GameOver();
+
+private:
+    std::shared_ptr<BodyPart> MakeHead(Vector2 p);
+    UIText* MakeLabel(Vector2 p);
+    void HandleDead();
+    void OnPlayerDied();
+};
+
+}  // namespace hs

@@ -1,0 +1,7 @@
+#include "match/LeaderboardManager.h"
+
+namespace hs {
+
+LeaderboardManager* LeaderboardManager::instance = nullptr;
+
+}  // namespace hs

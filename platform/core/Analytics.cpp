@@ -1,0 +1,7 @@
+#include "platform/core/Analytics.h"
+
+namespace hs {
+
+Analytics* Analytics::current = nullptr;
+
+}  // namespace hs

@@ -1,0 +1,46 @@
+#pragma once
+// A behaviour is one of the game's scripts: a component with a creation step,
+// a scene-start step, a per-frame step, delayed calls by name and routines.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace hs {
+
+class Behaviour : public Component {
+public:
+    bool enabled = true;
+
+    virtual void Awake() {}   // creation step: every behaviour's, before any scene-start step
+    virtual void Start() {}   // scene-start step: before the first frame
+    virtual void Update() {}  // per-frame step, only while enabled and active in the scene
+
+    // Calls `fn` once after `delay` game seconds; `name` identifies it for cancelling.
+    void Invoke(std::string_view name, float delay, std::function<void()> fn);
+    // Calls `fn` after `delay` and then every `rate` seconds until cancelled.
+    void InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+    // Runs the routine now up to its first wait; the scene resumes it later.
+    // A routine stops when its object leaves the scene's active set.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    std::unique_ptr<Component> Clone() const override { return nullptr; }  // scripts are not templated
+
+protected:
+    Behaviour() = default;
+
+private:
+    void Attach(Scene& scene) override;
+    void Detach(Scene& scene) override;
+    Scene* SceneOrNull() const;
+};
+
+}  // namespace hs

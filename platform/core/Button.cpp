@@ -1,0 +1,35 @@
+#include "platform/core/Button.h"
+
+#include "platform/core/RectTransform.h"
+#include "platform/core/SceneObject.h"
+
+namespace hs {
+
+void Button::Click() {
+    if (!interactable) return;
+    // A listener may rebind the button; run the ones it had when it was clicked.
+    auto listeners = m_onClick;
+    for (auto& fn : listeners) fn();
+}
+
+Color Button::CurrentTint() const {
+    if (!interactable) return disabledTint;
+    return m_pressed ? pressedTint : Color::White();
+}
+
+void Button::OnPointerDown(const PointerEventData&) {
+    if (!interactable || m_pressed) return;
+    m_pressed = true;
+    m_restScale = GetTransform().LocalScale();
+    GetTransform().SetLocalScale(m_restScale * pressedScale);
+}
+
+void Button::OnPointerUp(const PointerEventData& e) {
+    if (!m_pressed) return;
+    m_pressed = false;
+    GetTransform().SetLocalScale(m_restScale);
+    const RectTransform* rt = Object().GetComponent<RectTransform>();
+    if (interactable && rt && rt->WorldRect().Contains(e.position)) Click();
+}
+
+}  // namespace hs

@@ -1,0 +1,7 @@
+#include "platform/core/Camera.h"
+
+namespace hs {
+
+Camera* Camera::main = nullptr;
+
+}  // namespace hs

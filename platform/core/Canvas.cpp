@@ -1,0 +1,26 @@
+#include "platform/core/Canvas.h"
+
+#include "platform/core/Screen.h"
+#include "platform/core/SceneObject.h"
+
+namespace hs {
+
+Vector2 Canvas::RootSize(const Canvas*) { return Screen::CanvasSize(); }
+
+namespace {
+void Visit(SceneObject& obj, float alpha, const std::function<void(SceneObject&, float)>& visit) {
+    if (!obj.ActiveSelf()) return;
+    if (const CanvasGroup* g = obj.GetComponent<CanvasGroup>()) alpha *= g->alpha;
+    visit(obj, alpha);
+    Transform& t = obj.transform;
+    for (int i = 0; i < t.ChildCount(); ++i) Visit(t.GetChild(i)->Object(), alpha, visit);
+}
+}  // namespace
+
+void Canvas::ForEachVisible(const std::function<void(SceneObject&, float alpha)>& visit) const {
+    if (!Object().ActiveInHierarchy()) return;
+    Transform& t = Object().transform;
+    for (int i = 0; i < t.ChildCount(); ++i) Visit(t.GetChild(i)->Object(), 1.0f, visit);
+}
+
+}  // namespace hs

@@ -1,0 +1,33 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
+
+namespace hs {
+
+Engine::Engine() : m_scene(std::make_unique<Scene>()), m_events(*m_scene) {
+    Time::Reset();
+    Input::Reset();
+}
+
+Engine::~Engine() {
+    m_events.Clear();
+    m_scene.reset();
+}
+
+void Engine::Frame(float dt) {
+    dt = std::clamp(dt, 0.0f, kMaxFrameTime);
+    Time::deltaTime = dt;
+    Time::time += static_cast<double>(dt);
+    ++Time::frameCount;
+    if (!m_scene->Begun()) m_scene->Begin();
+    m_dispatching.swap(m_pending);
+    for (const PointerInput& p : m_dispatching) m_events.Dispatch(p);
+    m_dispatching.clear();
+    m_scene->Update();
+    Input::EndFrame();
+}
+
+}  // namespace hs

@@ -1,0 +1,22 @@
+#include "platform/core/Input.h"
+
+namespace hs {
+
+std::array<bool, static_cast<size_t>(Key::Count)> Input::s_down{};
+std::array<bool, static_cast<size_t>(Key::Count)> Input::s_held{};
+
+void Input::PressKey(Key key) {
+    if (!s_held[Index(key)]) s_down[Index(key)] = true;
+    s_held[Index(key)] = true;
+}
+
+void Input::ReleaseKey(Key key) { s_held[Index(key)] = false; }
+
+void Input::EndFrame() { s_down.fill(false); }
+
+void Input::Reset() {
+    s_down.fill(false);
+    s_held.fill(false);
+}
+
+}  // namespace hs

@@ -1,0 +1,35 @@
+#pragma once
+// Vector maths with the conventions the game was tuned against: normalizing a
+// near-zero vector gives zero, angles are degrees, halves round to even.
+
+#include <cmath>
+
+namespace hs {
+
+struct Mathf {
+    static constexpr float Rad2Deg = 57.29578f;
+    static constexpr float Deg2Rad = 0.01745329252f;
+    static constexpr float kNormalizeEpsilon = 1e-5f;
+
+    static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+    static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }  // Sign(0) is +1
+
+    // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+    static float Round(float v) { return std::nearbyint(v); }
+    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+    // a - floor(a / b) * b: maps any angle into [0, b) for positive b.
+    static float Repeat(float a, float b) { return a - std::floor(a / b) * b; }
+
+    // Shortest signed angle from `current` to `target`, in (-180, 180].
+    static float DeltaAngle(float current, float target) {
+        float d = Repeat(target - current, 360.0f);
+        if (d > 180.0f) d -= 360.0f;
+        return d;
+    }
+};
+
+}  // namespace hs

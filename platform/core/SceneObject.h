@@ -1,0 +1,68 @@
+#pragma once
+// A scene object: a name, an active flag, a transform in the parent-child
+// tree, and its components. An object is active in the scene when it and all
+// its parents are. Templates are scene objects outside any scene.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace hs {
+
+class Scene;
+
+class SceneObject {
+public:
+    explicit SceneObject(std::string objectName = {}) : name(std::move(objectName)), transform(*this) {}
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    std::string name;
+    Transform transform;
+
+    bool ActiveSelf() const { return m_active; }
+    void SetActive(bool active) { m_active = active; }
+    bool ActiveInHierarchy() const {
+        for (const Transform* t = &transform; t; t = t->Parent())
+            if (!t->Object().m_active) return false;
+        return true;
+    }
+
+    Scene* GetScene() const { return m_scene; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        AddComponentObject(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (T* t = GetComponent<T>()) return t;
+        for (int i = 0; i < transform.ChildCount(); ++i)
+            if (T* t = transform.GetChild(i)->Object().GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    void AddComponentObject(std::unique_ptr<Component> c);
+
+private:
+    friend class Scene;
+    bool m_active = true;
+    Scene* m_scene = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+}  // namespace hs

@@ -1,0 +1,7 @@
+#include "progression/SkinManager.h"
+
+namespace hs {
+
+SkinManager* SkinManager::instance = nullptr;
+
+}  // namespace hs

@@ -1,0 +1,14 @@
+#include "progression/XpManager.h"
+
+#include "platform/core/Time.h"
+
+namespace hs {
+
+XpManager* XpManager::instance = nullptr;
+
+void XpManager::ResetValuesForStart() {
+    _killCount = 0;
+    matchStartTime = Time::time;
+}
+
+}  // namespace hs

@@ -1,0 +1,30 @@
+#pragma once
+// Builds the one scene, as an engine's scene file would describe it: the
+// camera, the field, the templates, the game's components with the values
+// set on them, the screens and which button calls which operation.
+
+#include "platform/core/Button.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Scene.h"
+
+namespace hs {
+
+class GameManager;
+class GUiManager;
+class MoveJoystick;
+class FireJoystick;
+
+struct ArenaScene {
+    GameManager* gameManager = nullptr;
+    GUiManager* guiManager = nullptr;
+    MoveJoystick* moveStick = nullptr;
+    FireJoystick* fireButton = nullptr;
+    Button* startButton = nullptr;
+    Prefab* headTemplate = nullptr;
+};
+
+// Builds everything into `scene`; the templates stay alive in `templates`,
+// which must outlive the scene.
+ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& templates);
+
+}  // namespace hs

@@ -1,0 +1,283 @@
+#include "scene/Art.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/core/Painter.h"
+
+namespace hs::Art {
+
+namespace {
+
+std::shared_ptr<Sprite> MakeSprite(std::string name, std::shared_ptr<Image> image, float ppu,
+                                   Vector2 pivot = {0.5f, 0.5f}) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->image = std::move(image);
+    s->pixelsPerUnit = ppu;
+    s->pivot = pivot;
+    return s;
+}
+
+Color Lighten(Color c, float t) { return Painter::Mix(c, Color::White().WithAlpha(c.a), t); }
+Color Darken(Color c, float t) { return Painter::Mix(c, Color{0, 0, 0, c.a}, t); }
+
+// A disc with a soft top light and a darker rim: reads as a rounded scale.
+void ShadedDisc(Painter& p, Vector2 c, float r, Color base, Color rim) {
+    p.Fill(c - Vector2{r, r}, c + Vector2{r, r}, [=](Vector2 q) { return Painter::CircleDistance(q, c, r); },
+           [=](Vector2 q) {
+               float d = (q - c).Magnitude() / r;
+               Color col = Painter::Mix(base, rim, std::pow(std::fmin(d, 1.0f), 3.0f));
+               // light from the top left
+               Vector2 l = (q - (c + Vector2{-r * 0.35f, -r * 0.35f})) / r;
+               float hl = std::fmax(0.0f, 1.0f - l.Magnitude() * 1.6f);
+               return Painter::Mix(col, Lighten(base, 0.55f), hl * 0.6f);
+           });
+}
+
+}  // namespace
+
+SkinColors DefaultSkinColors() {
+    return {Color::Hex(0x3DBB6A), Color::Hex(0x1F7A45), Color::Hex(0xB8F08A), Color::Hex(0xF4E9C8)};
+}
+
+Skin MakeSkin(const SkinColors& k) {
+    Skin skin;
+    const float ppu = kPixelsPerUnit;
+
+    {   // Body segment: a shaded disc with a light saddle along the back.
+        int n = 136;
+        auto img = std::make_shared<Image>(n, n);
+        Painter p(*img);
+        Vector2 c{n * 0.5f, n * 0.5f};
+        float r = n * 0.5f - 3.0f;
+        p.FillCircle(c, r + 2.0f, Darken(k.shade, 0.35f));
+        ShadedDisc(p, c, r, k.body, k.shade);
+        p.FillEllipse(c + Vector2{0, 0}, {r * 0.30f, r * 0.55f}, k.belly.WithAlpha(0.75f));
+        p.FillCircle(c + Vector2{-r * 0.52f, 0}, r * 0.13f, k.shade.WithAlpha(0.8f));
+        p.FillCircle(c + Vector2{r * 0.52f, 0}, r * 0.13f, k.shade.WithAlpha(0.8f));
+        skin.Govde = MakeSprite("body", img, ppu);
+    }
+    {   // Tail: a drop narrowing towards the back (-y in the world, down in the image).
+        int w = 120, h = 150;
+        auto img = std::make_shared<Image>(w, h);
+        Painter p(*img);
+        Vector2 c{w * 0.5f, h * 0.42f};
+        float r = w * 0.5f - 4.0f;
+        auto dist = [=](Vector2 q) {
+            float disc = Painter::CircleDistance(q, c, r);
+            float tip = Painter::CapsuleDistance(q, c, Vector2{w * 0.5f, h - 8.0f}, 6.0f);
+            // smooth union of the round part and the tip
+            float kk = 26.0f;
+            float hh = std::fmax(kk - std::fabs(disc - tip), 0.0f) / kk;
+            return std::fmin(disc, tip) - hh * hh * kk * 0.25f;
+        };
+        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
+               [=](Vector2 q) { return dist(q) - 2.0f; }, [=](Vector2) { return Darken(k.shade, 0.35f); });
+        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, dist, [=](Vector2 q) {
+            float t = std::fmin(1.0f, (q - c).Magnitude() / (r * 1.4f));
+            return Painter::Mix(k.body, k.shade, t * t);
+        });
+        p.FillEllipse(c + Vector2{0, r * 0.25f}, {r * 0.22f, r * 0.55f}, k.belly.WithAlpha(0.6f));
+        skin.Kuyruk = MakeSprite("tail", img, ppu, {0.5f, 1.0f - 0.42f});
+    }
+    {   // Head: a broad rounded wedge facing up, eyes near the front.
+        int w = 160, h = 176;
+        auto img = std::make_shared<Image>(w, h);
+        Painter p(*img);
+        Vector2 c{w * 0.5f, h * 0.55f};
+        auto dist = [=](Vector2 q) {
+            float back = Painter::EllipseDistance(q, c, {w * 0.46f, h * 0.36f});
+            float snout = Painter::EllipseDistance(q, c + Vector2{0, -h * 0.17f}, {w * 0.33f, h * 0.30f});
+            float kk = 30.0f;
+            float hh = std::fmax(kk - std::fabs(back - snout), 0.0f) / kk;
+            return std::fmin(back, snout) - hh * hh * kk * 0.25f;
+        };
+        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, [=](Vector2 q) { return dist(q) - 2.5f; },
+               [=](Vector2) { return Darken(k.shade, 0.4f); });
+        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, dist, [=](Vector2 q) {
+            float t = std::fmin(1.0f, (q - c).Magnitude() / (w * 0.55f));
+            Color col = Painter::Mix(Lighten(k.body, 0.1f), k.shade, t * t * t);
+            float hl = std::fmax(0.0f, 1.0f - (q - (c + Vector2{-w * 0.12f, -h * 0.12f})).Magnitude() / (w * 0.3f));
+            return Painter::Mix(col, Lighten(k.body, 0.5f), hl * 0.35f);
+        });
+        // a light blaze down the middle
+        p.FillEllipse(c + Vector2{0, -h * 0.05f}, {w * 0.09f, h * 0.26f}, k.belly.WithAlpha(0.55f));
+        // eyes
+        for (float side : {-1.0f, 1.0f}) {
+            Vector2 e = c + Vector2{side * w * 0.24f, -h * 0.22f};
+            p.FillCircle(e, w * 0.125f, Darken(k.shade, 0.5f));
+            p.FillCircle(e, w * 0.11f, Color::Hex(0xFFFDF4));
+            p.FillCircle(e + Vector2{side * w * 0.015f, -h * 0.02f}, w * 0.065f, Color::Hex(0x1B1B24));
+            p.FillCircle(e + Vector2{side * w * 0.0f - w * 0.02f, -h * 0.045f}, w * 0.022f, Color::White());
+        }
+        // nostrils
+        for (float side : {-1.0f, 1.0f})
+            p.FillEllipse(c + Vector2{side * w * 0.07f, -h * 0.43f}, {w * 0.02f, h * 0.014f}, Darken(k.shade, 0.5f));
+        skin.Kafa = MakeSprite("head", img, ppu, {0.5f, 1.0f - 0.55f});
+    }
+    {   // Horn: a curved cone, base at the bottom of the image, tip up and slightly out.
+        int w = 56, h = 96;
+        auto img = std::make_shared<Image>(w, h);
+        Painter p(*img);
+        std::vector<Vector2> outline;
+        const int steps = 14;
+        for (int i = 0; i <= steps; ++i) {  // outer edge, base to tip
+            float t = static_cast<float>(i) / steps;
+            float bend = t * t * 10.0f;
+            outline.push_back({w * 0.5f - (1.0f - t) * w * 0.36f + bend, h - 4.0f - t * (h - 10.0f)});
+        }
+        for (int i = steps; i >= 0; --i) {  // inner edge, tip to base
+            float t = static_cast<float>(i) / steps;
+            float bend = t * t * 10.0f;
+            outline.push_back({w * 0.5f + (1.0f - t) * w * 0.36f + bend, h - 4.0f - t * (h - 10.0f)});
+        }
+        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
+               [&](Vector2 q) { return Painter::PolygonDistance(q, outline) - 2.0f; },
+               [=](Vector2) { return Darken(k.horn, 0.55f); });
+        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
+               [&](Vector2 q) { return Painter::PolygonDistance(q, outline); }, [=](Vector2 q) {
+                   float t = q.y / static_cast<float>(h);  // 0 at the tip, 1 at the base
+                   Color col = Painter::Mix(Lighten(k.horn, 0.3f), Darken(k.horn, 0.25f), t);
+                   // ring grooves
+                   float groove = std::fabs(std::sin(q.y * 0.33f));
+                   return Painter::Mix(col, Darken(k.horn, 0.3f), (1.0f - groove) * 0.25f * t);
+               });
+        skin.Boynuz = MakeSprite("horn", img, ppu, {0.5f, 4.0f / static_cast<float>(h)});
+    }
+    return skin;
+}
+
+SpritePtr GroundTile() {
+    // 4 x 4 units at a lower resolution: the floor is seen at a distance.
+    const int n = 256;
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    Color base = Color::Hex(0x1D3A2E);
+    Color cell = Color::Hex(0x234636);
+    Color edge = Color::Hex(0x16302A);
+    p.Clear(base);
+    // Offset rows of rounded hexagon-like cells: 4 x 4 cells a tile, seamless.
+    const float s = n / 4.0f;
+    for (int row = -1; row <= 4; ++row) {
+        for (int col = -1; col <= 4; ++col) {
+            Vector2 c{(static_cast<float>(col) + (row % 2 ? 0.5f : 0.0f)) * s + s * 0.25f,
+                      static_cast<float>(row) * s + s * 0.5f};
+            p.FillCircle(c, s * 0.47f, edge);
+            p.FillCircle(c, s * 0.42f, cell);
+            p.FillCircle(c + Vector2{-s * 0.1f, -s * 0.1f}, s * 0.16f, Color::Hex(0x2A513F).WithAlpha(0.6f));
+        }
+    }
+    return MakeSprite("ground", img, n / 4.0f);
+}
+
+SpritePtr BorderTile() {
+    const int n = 64;
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    p.Clear(Color::Hex(0xE0484F));
+    p.Fill({0, 0}, {static_cast<float>(n), static_cast<float>(n)}, [](Vector2) { return -1.0f; }, [=](Vector2 q) {
+        float stripe = std::fmod(q.x + q.y, 32.0f) < 16.0f ? 1.0f : 0.0f;
+        return Painter::Mix(Color::Hex(0xE0484F), Color::Hex(0xF6C343), stripe);
+    });
+    return MakeSprite("border", img, static_cast<float>(n));
+}
+
+SpritePtr Disc(int pixels, Color fill, Color rim) {
+    auto img = std::make_shared<Image>(pixels, pixels);
+    Painter p(*img);
+    Vector2 c{pixels * 0.5f, pixels * 0.5f};
+    p.FillCircle(c, pixels * 0.5f - 1.0f, rim);
+    p.FillCircle(c, pixels * 0.5f - 1.0f - pixels * 0.04f, fill);
+    return MakeSprite("disc", img, 100.0f);
+}
+
+SpritePtr RoundedBox(int w, int h, int radius, Color fill, Color rim, float rimWidth) {
+    auto img = std::make_shared<Image>(w, h);
+    Painter p(*img);
+    float r = static_cast<float>(radius);
+    p.FillRoundedRect({1, 1}, {static_cast<float>(w) - 1, static_cast<float>(h) - 1}, r, rim);
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
+           [=](Vector2 q) {
+               return Painter::RoundedRectDistance(q, {1 + rimWidth, 1 + rimWidth},
+                                                   {w - 1 - rimWidth, h - 1 - rimWidth}, std::fmax(1.0f, r - rimWidth));
+           },
+           [=](Vector2 q) { return Painter::Mix(Lighten(fill, 0.12f), Darken(fill, 0.12f), q.y / static_cast<float>(h)); });
+    return MakeSprite("box", img, 100.0f);
+}
+
+SpritePtr StickRing() {
+    const int n = 320;
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    Vector2 c{n * 0.5f, n * 0.5f};
+    p.FillCircle(c, n * 0.5f - 2.0f, Color{0.05f, 0.08f, 0.1f, 0.35f});
+    p.StrokeCircle(c, n * 0.5f - 8.0f, 8.0f, Color{1, 1, 1, 0.55f});
+    for (int i = 0; i < 4; ++i) {  // small direction marks
+        float a = static_cast<float>(i) * 1.5707963f;
+        Vector2 d{std::cos(a), std::sin(a)};
+        Vector2 tip = c + d * (n * 0.43f);
+        Vector2 side{-d.y, d.x};
+        p.FillPolygon({tip, tip - d * 22.0f + side * 16.0f, tip - d * 22.0f - side * 16.0f}, Color{1, 1, 1, 0.5f});
+    }
+    return MakeSprite("stickRing", img, 100.0f);
+}
+
+SpritePtr StickKnob() {
+    const int n = 160;
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    Vector2 c{n * 0.5f, n * 0.5f};
+    p.FillCircle(c + Vector2{0, 5}, n * 0.5f - 6.0f, Color{0, 0, 0, 0.3f});
+    ShadedDisc(p, c, n * 0.5f - 8.0f, Color::Hex(0xF2F4F8), Color::Hex(0xAEB7C6));
+    return MakeSprite("stickKnob", img, 100.0f);
+}
+
+SpritePtr FireButton() {
+    const int n = 260;
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    Vector2 c{n * 0.5f, n * 0.5f};
+    p.FillCircle(c + Vector2{0, 6}, n * 0.5f - 6.0f, Color{0, 0, 0, 0.3f});
+    ShadedDisc(p, c, n * 0.5f - 10.0f, Color::Hex(0xF0504F), Color::Hex(0x9E2330));
+    p.StrokeCircle(c, n * 0.5f - 12.0f, 6.0f, Color{1, 1, 1, 0.7f});
+    // two horns as the icon
+    for (float side : {-1.0f, 1.0f}) {
+        std::vector<Vector2> horn;
+        for (int i = 0; i <= 10; ++i) {
+            float t = static_cast<float>(i) / 10.0f;
+            horn.push_back({c.x + side * (18.0f + 30.0f * (1.0f - t) * 0.5f + t * t * 26.0f), c.y + 40.0f - t * 95.0f});
+        }
+        for (int i = 10; i >= 0; --i) {
+            float t = static_cast<float>(i) / 10.0f;
+            horn.push_back({c.x + side * (18.0f + 30.0f * (1.0f - t) * 1.6f + t * t * 26.0f), c.y + 40.0f - t * 95.0f});
+        }
+        p.FillPolygon(horn, Color::Hex(0xFFF6E0));
+    }
+    p.FillEllipse(c + Vector2{0, 52}, {48, 22}, Color::Hex(0xFFF6E0));
+    return MakeSprite("fire", img, 100.0f);
+}
+
+SpritePtr Egg(Color shell, Color speckle) {
+    const int w = 72, h = 88;
+    auto img = std::make_shared<Image>(w, h);
+    Painter p(*img);
+    Vector2 c{w * 0.5f, h * 0.55f};
+    auto dist = [=](Vector2 q) {
+        // narrower at the top: scale the ellipse's x by height
+        float k = 1.0f - 0.18f * std::fmax(0.0f, (c.y - q.y) / (h * 0.45f));
+        Vector2 r{w * 0.44f * k, h * 0.45f};
+        return Painter::EllipseDistance(q, c, r);
+    };
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, [=](Vector2 q) { return dist(q) - 2.0f; },
+           [=](Vector2) { return Darken(shell, 0.5f); });
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, dist, [=](Vector2 q) {
+        float hl = std::fmax(0.0f, 1.0f - (q - (c + Vector2{-w * 0.14f, -h * 0.16f})).Magnitude() / (w * 0.35f));
+        return Painter::Mix(Painter::Mix(shell, Darken(shell, 0.25f), q.y / h), Color::White(), hl * 0.5f);
+    });
+    const Vector2 spots[] = {{0.38f, 0.5f}, {0.62f, 0.42f}, {0.55f, 0.7f}, {0.32f, 0.72f}, {0.68f, 0.62f}};
+    for (Vector2 s : spots) p.FillCircle({s.x * w, s.y * h}, w * 0.05f, speckle);
+    return MakeSprite("egg", img, kPixelsPerUnit);
+}
+
+}  // namespace hs::Art

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Mathf.h"
+#include "platform/core/Random.h"
+#include "platform/core/Vector.h"
+
+namespace hs {
+namespace {
+
+TEST(Mathf, DeltaAngleIsShortestSignedTurnUpTo180) {
+    struct Case { float from, to, expected; };
+    const Case cases[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, -180, 180},
+                          {90, -90, 180}, {0, 270, -90}, {720, 10, 10}, {5, 5, 0}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.from, c.to), c.expected) << c.from << " -> " << c.to;
+}
+
+TEST(Mathf, RoundsHalvesToEven) {
+    struct Case { float v, expected; };
+    const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}};
+    for (const Case& c : cases) EXPECT_EQ(Mathf::Round(c.v), c.expected) << c.v;
+}
+
+TEST(Vector, NearZeroVectorsNormalizeToZero) {
+    EXPECT_EQ((Vector3{0.000009f, 0, 0}).Normalized(), Vector3{});
+    EXPECT_EQ((Vector2{0, 0}).Normalized(), Vector2{});
+    EXPECT_FLOAT_EQ((Vector3{3, 4, 0}).Normalized().x, 0.6f);
+    EXPECT_FLOAT_EQ(Vector2::Angle({1, 0}, {0, -1}), 90.0f);
+}
+
+TEST(Random, RangesFollowTheEngineRules) {
+    Random::InitState(42);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 20000; ++i) {
+        int v = Random::Range(10, 13);
+        ASSERT_GE(v, 10);
+        ASSERT_LT(v, 13);  // the upper end of an integer range is excluded
+        sawLow |= v == 10;
+        sawHigh |= v == 12;
+        float f = Random::Range(10.0f, 90.0f);
+        ASSERT_GE(f, 10.0f);
+        ASSERT_LE(f, 90.0f);
+        Vector2 d = Random::InsideUnitCircle();
+        ASSERT_LE(d.SqrMagnitude(), 1.0f + 1e-6f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+TEST(Random, SameSeedSameSequence) {
+    Random::InitState(7);
+    int a[8];
+    for (int& v : a) v = Random::Range(0, 1000000);
+    Random::InitState(7);
+    for (int v : a) EXPECT_EQ(Random::Range(0, 1000000), v);
+}
+
+}  // namespace
+}  // namespace hs
