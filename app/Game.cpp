@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/Autopilot.h"
@@ -63,8 +65,15 @@ int RunGame(const Options& o) {
         return 0;
     }
 
-    SdlBackend backend(o.width, o.height, "Horn Snake Arena");
-    if (!backend.Ok()) return 1;
+    std::unique_ptr<SdlBackend> window;
+    try {
+        window = std::make_unique<SdlBackend>(o.width, o.height, "Horn Snake Arena");
+    } catch (const std::exception& e) {
+        Log::Write(std::string("hornsnake: cannot open the window: ") + e.what() +
+                   " (--headless and --screenshot need no display)");
+        return 1;
+    }
+    SdlBackend& backend = *window;
     so.seed = o.seed.value_or(FreshSeed());
     GameSession session(so);
     Autopilot pilot;

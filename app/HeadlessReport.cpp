@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "match/CollisionSystem.h"
 #include "match/GameManager.h"
 #include "platform/core/Time.h"
 
@@ -19,6 +20,19 @@ std::string HeadlessReport(GameSession& session) {
     nlohmann::ordered_json out;
     out["frame"] = Time::frameCount;
     out["gameState"] = static_cast<int>(gm.gameState);
+    if (const CollisionSystem* grid = CollisionSystem::instance) {
+        size_t eggs = 0, remains = 0, entries = 0;
+        for (const auto& cell : grid->map) {
+            entries += cell.size();
+            for (const ColInfo& e : cell) {
+                if (!e.isStatic) continue;
+                (e.isDeadbody ? remains : eggs) += 1;
+            }
+        }
+        out["eggs"] = eggs;
+        out["remains"] = remains;
+        out["gridEntries"] = entries;
+    }
     nlohmann::ordered_json snakes = nlohmann::ordered_json::array();
     for (const auto& p : gm.allPlayers) {
         nlohmann::ordered_json s;
@@ -32,6 +46,9 @@ std::string HeadlessReport(GameSession& session) {
         Vector3 h = p->head->Position();
         s["x"] = Rounded(h.x);
         s["y"] = Rounded(h.y);
+        s["isOnAttack"] = p->isOnAttack;
+        s["ghost"] = p->isUsingGhostBooster;
+        s["doubleGrow"] = p->isUsingDoubleGrowBooster;
         snakes.push_back(std::move(s));
     }
     out["snakes"] = std::move(snakes);

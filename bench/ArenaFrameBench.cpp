@@ -1,21 +1,78 @@
-// Cost of one arena frame and heap allocations in a steady frame.
+// Cost of one arena frame and the heap allocations of frames once the snakes
+// are running: twenty opponents and the player's snake, steered by the
+// autopilot and kept alive by an endless ghost booster so that every frame
+// has all twenty-one snakes.
 
 #include <benchmark/benchmark.h>
 
+#include "app/Autopilot.h"
 #include "app/GameSession.h"
+#include "bench/AllocationCounter.h"
+#include "match/GameManager.h"
 #include "platform/core/Log.h"
+#include "progression/Items.h"
 
 namespace {
 
-void BM_ArenaFrame(benchmark::State& state) {
-    hs::Log::SetQuiet(true);
+struct Match {
+    explicit Match(int opponents = 20) : session(Options(opponents)) {
+        session.Tap(session.Arena().startButton->Object());
+        session.Step(1);
+        hs::Player& me = *session.Arena().gameManager->myPlayer;
+        me.maxTimeForBoosters = 1e9f;
+        me.UseGhostBooster();
+        for (int i = 0; i < 3600; ++i) Frame();  // a minute of play: bodies unfolded, pools and cells warmed
+    }
+    void Frame() {
+        pilot.BeforeFrame(session, frame++);
+        session.Step(1);
+    }
+    // Everything a frame can do that is allowed to allocate: a snake spawned,
+    // a segment gained or lost.
+    long long Events() {
+        long long n = hs::Items::IDs;
+        for (const auto& p : session.Arena().gameManager->allPlayers) n += static_cast<long long>(p->bodyParts.size()) << 8;
+        return n;
+    }
+    static hs::SessionOptions Options(int opponents) {
+        hs::Log::SetQuiet(true);
+        hs::SessionOptions o;
+        o.seed = 3;
+        o.opponents = opponents;
+        return o;
+    }
     hs::GameSession session;
-    session.Tap(session.Arena().startButton->Object());
-    session.Step(120);
-    for (auto _ : state) session.Step(1);
+    hs::Autopilot pilot;
+    long long frame = 0;
+};
+
+void BM_ArenaFrame(benchmark::State& state) {
+    Match match(static_cast<int>(state.range(0)));
+    for (auto _ : state) match.Frame();
+    state.counters["snakes"] = static_cast<double>(match.session.Arena().gameManager->allPlayers.size());
 }
-BENCHMARK(BM_ArenaFrame);
+BENCHMARK(BM_ArenaFrame)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameAllocations(benchmark::State& state) {
+    Match match;
+    size_t frames = 0, all = 0, steadyFrames = 0, steadyAllocations = 0;
+    for (auto _ : state) {
+        long long before = match.Events();
+        size_t a = bench::AllocationCount();
+        match.Frame();
+        size_t d = bench::AllocationCount() - a;
+        ++frames;
+        all += d;
+        if (match.Events() == before) {
+            ++steadyFrames;
+            steadyAllocations += d;
+        }
+    }
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(all) / static_cast<double>(frames) : 0.0;
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+    state.counters["allocs_per_steady_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+}
+BENCHMARK(BM_FrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,10 @@
 #pragma once
-// A computer snake. Takes a new identifier from the counter when it is made.
+// A computer snake. It wanders in random directions that it changes every
+// one to three seconds, and once or twice a second judges the nearest snake
+// within 10 units and decides whether to charge with its horns. It eats and
+// bites only through the collision passes, like every snake.
 
+#include "match/EnemyInfo.h"
 #include "match/Player.h"
 
 namespace hs {
@@ -17,6 +21,11 @@ public:
 
     void MyStart() override;
     void MyUpdate() override;
+    void MakeAttackDecision();
+    void MakeMoveDecision();
+
+private:
+    void Charge();
 };
 
 }  // namespace hs

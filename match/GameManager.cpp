@@ -1,5 +1,7 @@
 #include "match/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ads/AnalyticLogManager.h"
@@ -103,18 +105,40 @@ void GameManager::StartGame(bool isRewarded) {
 }
 
 Vector2 GameManager::GetUniquePosition() {
+    // Whether a candidate has a head within 6 units does not depend on the
+    // order the heads are tested in, so a crowded arena sorts them into
+    // 6-unit buckets first and tests only the neighbouring buckets.
+    constexpr float kClearance = 6.0f;
+    constexpr int kBuckets = 18;  // 18 x 6 = 108 units: the field and a rim
+    const bool bucketed = allPlayers.size() > 32;
+    if (bucketed) {
+        m_spawnBuckets.resize(kBuckets * kBuckets);
+        for (auto& b : m_spawnBuckets) b.clear();
+        for (const auto& p : allPlayers) {
+            Vector2 h = p->head->Position().xy();
+            int bx = Mathf::Clamp(static_cast<int>(std::floor(h.x / kClearance)), 0, kBuckets - 1);
+            int by = Mathf::Clamp(static_cast<int>(std::floor(h.y / kClearance)), 0, kBuckets - 1);
+            m_spawnBuckets[static_cast<size_t>(bx + by * kBuckets)].push_back(h);
+        }
+    }
+    auto isFree = [&](Vector2 candidate) {
+        if (!bucketed) {
+            for (size_t i = allPlayers.size(); i-- > 0;)
+                if ((allPlayers[i]->head->Position().xy() - candidate).SqrMagnitude() < kClearance * kClearance) return false;
+            return true;
+        }
+        int bx = static_cast<int>(candidate.x / kClearance);
+        int by = static_cast<int>(candidate.y / kClearance);
+        for (int x = std::max(bx - 1, 0); x <= std::min(bx + 1, kBuckets - 1); ++x)
+            for (int y = std::max(by - 1, 0); y <= std::min(by + 1, kBuckets - 1); ++y)
+                for (Vector2 h : m_spawnBuckets[static_cast<size_t>(x + y * kBuckets)])
+                    if ((h - candidate).SqrMagnitude() < kClearance * kClearance) return false;
+        return true;
+    };
     for (int attempt = 0; attempt < 2500; ++attempt) {
         float x = Random::Range(10.0f, 90.0f);
         float y = Random::Range(10.0f, 90.0f);
-        Vector2 candidate{x, y};
-        bool free = true;
-        for (size_t i = allPlayers.size(); i-- > 0;) {
-            if ((allPlayers[i]->head->Position().xy() - candidate).SqrMagnitude() < 36.0f) {
-                free = false;
-                break;
-            }
-        }
-        if (free) return candidate;
+        if (isFree({x, y})) return {x, y};
     }
     int x = Random::Range(10, 90);
     int y = Random::Range(10, 90);

@@ -61,6 +61,8 @@ private:
     UIText* MakeLabel(Vector2 p);
     void HandleDead();
     void OnPlayerDied();
+
+    std::vector<std::vector<Vector2>> m_spawnBuckets;  // heads by 6-unit square, for the spawn search
 };
 
 }  // namespace hs

@@ -15,8 +15,8 @@ Point* PathZorvel::getPathPoint() {
         poolPoint.nextPoint = q->nextPoint;
         return q;
     }
-    m_storage.push_back(std::make_unique<Point>());
-    return m_storage.back().get();
+    if (m_made % kBlock == 0) m_blocks.push_back(std::make_unique<Point[]>(kBlock));
+    return &m_blocks.back()[m_made++ % kBlock];
 }
 
 void PathZorvel::deletePoint(Point* toDelete) {

@@ -27,10 +27,13 @@ public:
     void deletePoint(Point* toDelete);
     void deletePathPoint(Point* toDelete);
 
-    size_t AllocatedPoints() const { return m_storage.size(); }
+    size_t AllocatedPoints() const { return m_made; }
 
 private:
-    std::vector<std::unique_ptr<Point>> m_storage;  // owns every point ever made
+    // Points are made in blocks and never move; the trail owns all of them.
+    static constexpr size_t kBlock = 32;
+    std::vector<std::unique_ptr<Point[]>> m_blocks;
+    size_t m_made = 0;
 };
 
 }  // namespace hs

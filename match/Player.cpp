@@ -217,7 +217,10 @@ void Player::Earn(float value) {
     if (isUsingGhostBooster) gain *= 2.0f;
     if (isUsingDoubleGrowBooster) gain *= 2.0f;
     length += gain;
-    if (length / kLengthPerSegment > static_cast<float>(SegmentCount())) {
+    // A snake bitten to death earlier in the frame still eats at its last
+    // place, but grows no new segment: it has no body to add to, and the
+    // segment would sit off the field for good, lost to the pool.
+    if (!bodyParts.empty() && length / kLengthPerSegment > static_cast<float>(SegmentCount())) {
         bodySize = length / 800.0f + 1.0f;
         addBodyPart();
         ReSizeBodyParts();

@@ -8,6 +8,7 @@ XpManager* XpManager::instance = nullptr;
 
 void XpManager::ResetValuesForStart() {
     _killCount = 0;
+    _eatableCount = 0;
     matchStartTime = Time::time;
 }
 

@@ -11,6 +11,7 @@ public:
     static XpManager* instance;
 
     int _killCount = 0;
+    int _eatableCount = 0;
     double matchStartTime = 0.0;
 
     ~XpManager() override {
@@ -20,6 +21,7 @@ public:
 
     void ResetValuesForStart();
     void AddKill() { ++_killCount; }
+    void AddEatableMass() { ++_eatableCount; }
 };
 
 }  // namespace hs

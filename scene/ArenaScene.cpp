@@ -4,6 +4,8 @@
 
 #include "ads/AnalyticLogManager.h"
 #include "match/CollisionSystem.h"
+#include "match/EnemyDebugger.h"
+#include "match/ParticleManager.h"
 #include "match/FireJoystick.h"
 #include "match/GameManager.h"
 #include "match/LeaderboardManager.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Graphic.h"
+#include "platform/core/ParticleSystem.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SpriteRenderer.h"
 #include "progression/SkinManager.h"
@@ -25,7 +28,10 @@ namespace hs {
 
 namespace {
 
-constexpr int kHornOrder = 1000;  // horns read over every body they cross
+constexpr int kHornOrder = 1000;     // horns read over every body they cross
+constexpr int kEggOrder = 1;         // eggs lie under every snake
+constexpr int kParticleOrder = 1100; // eating bursts over everything
+constexpr int kParticlesPerBurst = 10;
 constexpr float kFieldSize = 100.0f;
 
 Prefab& NewTemplate(std::vector<std::unique_ptr<Prefab>>& templates, std::string name) {
@@ -36,9 +42,9 @@ Prefab& NewTemplate(std::vector<std::unique_ptr<Prefab>>& templates, std::string
 // A horn: leans outwards and flicks out and back when it plays.
 void AddHorn(Prefab& t, SceneObject& head, float side, const Skin& skin) {
     SceneObject& horn = t.AddChild(head, side < 0 ? "horn1" : "horn2");
-    horn.transform.SetLocalPosition({side * 0.30f, 0.22f, 0.0f});
-    horn.transform.SetLocalRotation(side * 22.0f);
-    horn.transform.SetLocalScale(0.72f);
+    horn.transform.SetLocalPosition({side * 0.27f, -0.06f, 0.0f});
+    horn.transform.SetLocalRotation(side * -12.0f);
+    horn.transform.SetLocalScale(0.85f);
     auto& r = horn.AddComponent<SpriteRenderer>();
     r.sprite = skin.Boynuz;
     r.sortingOrder = kHornOrder;
@@ -115,6 +121,34 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     Prefab& massT = NewTemplate(templates, "EjectedMass");
     massT.Root().AddComponent<SpriteRenderer>();
 
+    // Eggs: a speckled cream egg and a blue one (three in four eggs are blue).
+    Prefab& egg1T = NewTemplate(templates, "Egg1");
+    {
+        auto& r = egg1T.Root().AddComponent<SpriteRenderer>();
+        r.sprite = Art::Egg(Color::Hex(0xF7EBCB), Color::Hex(0xC98F4A));
+        r.sortingOrder = kEggOrder;
+    }
+    Prefab& egg4T = NewTemplate(templates, "Egg4");
+    {
+        auto& r = egg4T.Root().AddComponent<SpriteRenderer>();
+        r.sprite = Art::Egg(Color::Hex(0x8FD3F2), Color::Hex(0x3F7FB5));
+        r.sortingOrder = kEggOrder;
+    }
+
+    // The eating burst: small glowing flecks that fly out and fade.
+    Prefab& burstT = NewTemplate(templates, "EatBurst");
+    {
+        auto& ps = burstT.Root().AddComponent<ParticleSystem>();
+        ps.startScale = 1.0f;
+        auto fleck = Art::Fleck();
+        for (int i = 0; i < kParticlesPerBurst; ++i) {
+            SceneObject& f = burstT.AddChild(burstT.Root(), "fleck");
+            auto& r = f.AddComponent<SpriteRenderer>();
+            r.sprite = fleck;
+            r.sortingOrder = kParticleOrder;
+        }
+    }
+
     // World canvas for the names: 1 canvas unit = 0.01 world units.
     SceneObject& nameCanvasObj = scene.CreateObject("NameCanvas");
     nameCanvasObj.AddComponent<Canvas>().mode = CanvasMode::World;
@@ -139,7 +173,11 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     auto& skins = system.AddComponent<SkinManager>();
     skins.defaultSkin = defaultSkin;
     skins.selectedSkin = defaultSkin;
-    system.AddComponent<CollisionSystem>();
+    auto& grid = system.AddComponent<CollisionSystem>();
+    grid.egg1 = &egg1T.Root();
+    grid.egg4 = &egg4T.Root();
+    system.AddComponent<ParticleManager>().particlePrefab = &burstT.Root();
+    scene.CreateObject("EnemyDebugger").AddComponent<EnemyDebugger>();
     system.AddComponent<XpManager>();
     system.AddComponent<AnalyticLogManager>();
     auto& names = system.AddComponent<nameScript>();
@@ -197,7 +235,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         auto& zoneImg = zone.AddComponent<UIImage>();
         zoneImg.color = Color::Clear();
         SceneObject& ring = UiObject(scene, "Back", &zone.transform);
-        ring.GetComponent<RectTransform>()->Anchor({0.0f, 0.0f}, {330.0f, 330.0f}, {90.0f, 110.0f});
+        ring.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.0f}, {330.0f, 330.0f}, {255.0f, 275.0f});
         auto& ringImg = ring.AddComponent<UIImage>();
         ringImg.sprite = Art::StickRing();
         ringImg.raycastTarget = false;
@@ -212,8 +250,28 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         stick.buttonKnob = knob.GetComponent<RectTransform>();
         out.moveStick = &stick;
 
+        // Booster timers above the horn button: a dimmed icon under a clock-wise fill.
+        struct Timer { const char* name; Color color; float x; UIImage** image; };
+        const Timer timers[] = {{"GhostBoosterTimer", Color::Hex(0xB9A7FF), -310.0f, &gui.ghostBoosterTimeImage},
+                                {"GrowBoosterTimer", Color::Hex(0x7DE07D), -140.0f, &gui.growBoosterTimeImage}};
+        for (const Timer& t : timers) {
+            SceneObject& back = UiObject(scene, t.name, &hud.transform);
+            back.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {150.0f, 150.0f}, {t.x, 480.0f});
+            auto& backImg = back.AddComponent<UIImage>();
+            backImg.sprite = Art::Disc(150, Color{0.05f, 0.1f, 0.08f, 0.6f}, Color{1, 1, 1, 0.25f});
+            backImg.raycastTarget = false;
+            SceneObject& fill = UiObject(scene, "Fill", &back.transform);
+            fill.GetComponent<RectTransform>()->Stretch(10.0f);
+            auto& fillImg = fill.AddComponent<UIImage>();
+            fillImg.sprite = Art::Disc(130, t.color, t.color);
+            fillImg.fillMethod = FillMethod::Radial360;
+            fillImg.fillAmount = 0.0f;
+            fillImg.raycastTarget = false;
+            *t.image = &fillImg;
+        }
+
         SceneObject& fire = UiObject(scene, "FireJoystick", &hud.transform);
-        fire.GetComponent<RectTransform>()->Anchor({1.0f, 0.0f}, {270.0f, 270.0f}, {-90.0f, 120.0f});
+        fire.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {270.0f, 270.0f}, {-225.0f, 255.0f});
         fire.AddComponent<UIImage>().sprite = Art::FireButton();
         SceneObject& fireKnob = UiObject(scene, "Knob", &fire.transform);
         fireKnob.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {120.0f, 120.0f});

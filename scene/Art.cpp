@@ -16,6 +16,7 @@ std::shared_ptr<Sprite> MakeSprite(std::string name, std::shared_ptr<Image> imag
     s->image = std::move(image);
     s->pixelsPerUnit = ppu;
     s->pivot = pivot;
+    s->averageColor = s->image->AverageColor();
     return s;
 }
 
@@ -278,6 +279,19 @@ SpritePtr Egg(Color shell, Color speckle) {
     const Vector2 spots[] = {{0.38f, 0.5f}, {0.62f, 0.42f}, {0.55f, 0.7f}, {0.32f, 0.72f}, {0.68f, 0.62f}};
     for (Vector2 s : spots) p.FillCircle({s.x * w, s.y * h}, w * 0.05f, speckle);
     return MakeSprite("egg", img, kPixelsPerUnit);
+}
+
+SpritePtr Fleck() {
+    const int n = 24;
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    Vector2 c{n * 0.5f, n * 0.5f};
+    p.Fill({0, 0}, {static_cast<float>(n), static_cast<float>(n)},
+           [=](Vector2 q) { return Painter::CircleDistance(q, c, n * 0.5f - 1.0f); }, [=](Vector2 q) {
+               float d = (q - c).Magnitude() / (n * 0.5f);
+               return Color::White().WithAlpha(1.0f - d * d);
+           });
+    return MakeSprite("fleck", img, kPixelsPerUnit);
 }
 
 }  // namespace hs::Art

@@ -30,5 +30,6 @@ SpritePtr StickRing();      // the movement stick's base
 SpritePtr StickKnob();
 SpritePtr FireButton();     // the horn attack control
 SpritePtr Egg(Color shell, Color speckle);
+SpritePtr Fleck();          // one particle of the eating burst, white to be tinted
 
 }  // namespace hs::Art

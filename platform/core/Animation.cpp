@@ -14,6 +14,7 @@ void Animation::Play() {
     m_playing = true;
     m_time = 0.0f;
     Apply(0.0f);
+    SetUpdating(true);
 }
 
 void Animation::Update() {
@@ -22,6 +23,7 @@ void Animation::Update() {
     if (m_time >= clip.back().time) {
         Apply(clip.back().time);
         m_playing = false;
+        SetUpdating(false);
         return;
     }
     Apply(m_time);

@@ -16,6 +16,8 @@ struct AnimationKey {
 
 class Animation : public ComponentOf<Animation, Behaviour> {
 public:
+    Animation() { SetUpdating(false); }  // idle until played
+
     std::vector<AnimationKey> clip;  // ascending times; the first key should be at 0
 
     void Play();

@@ -10,6 +10,12 @@ Scene* Behaviour::SceneOrNull() const { return Object().GetScene(); }
 void Behaviour::Attach(Scene& scene) { scene.Register(*this); }
 void Behaviour::Detach(Scene& scene) { scene.Unregister(*this); }
 
+void Behaviour::SetUpdating(bool on) {
+    m_updating = on;
+    if (on && !m_listed)
+        if (Scene* s = SceneOrNull()) s->Wake(*this);
+}
+
 void Behaviour::Invoke(std::string_view name, float delay, std::function<void()> fn) {
     if (Scene* s = SceneOrNull()) s->AddInvoke(*this, name, delay, -1.0f, std::move(fn));
 }

@@ -34,10 +34,20 @@ public:
 
     std::unique_ptr<Component> Clone() const override { return nullptr; }  // scripts are not templated
 
+    // A behaviour with nothing to do every frame (a finished animation) can
+    // step out of the per-frame walk and come back when it has work again.
+    void SetUpdating(bool on);
+    bool IsUpdating() const { return m_updating; }
+
 protected:
     Behaviour() = default;
+    Behaviour(const Behaviour& o) : Component(o), enabled(o.enabled), m_updating(o.m_updating) {}
+    Behaviour& operator=(const Behaviour&) = delete;
 
 private:
+    friend class Scene;
+    bool m_updating = true;
+    bool m_listed = false;  // in its scene's per-frame list
     void Attach(Scene& scene) override;
     void Detach(Scene& scene) override;
     Scene* SceneOrNull() const;

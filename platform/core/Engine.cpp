@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/DevOverlay.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 
@@ -23,6 +24,7 @@ void Engine::Frame(float dt) {
     Time::time += static_cast<double>(dt);
     ++Time::frameCount;
     if (!m_scene->Begun()) m_scene->Begin();
+    DevOverlay::Clear();
     m_dispatching.swap(m_pending);
     for (const PointerInput& p : m_dispatching) m_events.Dispatch(p);
     m_dispatching.clear();

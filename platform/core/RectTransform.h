@@ -42,6 +42,13 @@ public:
         sizeDelta = size;
         anchoredPosition = offset;
     }
+    // Anchored at a point of the parent, centred `centerOffset` away from it.
+    void AnchorCentered(Vector2 anchor, Vector2 size, Vector2 centerOffset) {
+        anchorMin = anchorMax = anchor;
+        pivot = {0.5f, 0.5f};
+        sizeDelta = size;
+        anchoredPosition = centerOffset;
+    }
     void Stretch(float inset = 0.0f) {
         anchorMin = {0, 0};
         anchorMax = {1, 1};

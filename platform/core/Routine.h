@@ -7,6 +7,7 @@
 // A routine runs at once up to its first wait; the scene resumes it between
 // frames once the game clock has reached its wake-up time.
 
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -25,6 +26,12 @@ class Routine {
 public:
     struct promise_type {
         double wakeTime = 0.0;
+
+        // Routine frames come from a free list of their own: effects and
+        // timers start routines all the time, and a steady game should not
+        // go to the heap for them.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine{co::coroutine_handle<promise_type>::from_promise(*this)}; }
         co::suspend_always initial_suspend() noexcept { return {}; }

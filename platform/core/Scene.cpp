@@ -71,6 +71,7 @@ SceneObject* Scene::Find(std::string_view name) const {
 
 void Scene::Register(Behaviour& b) {
     m_behaviours.push_back(&b);
+    if (b.m_updating) Wake(b);
     if (m_begun) {
         b.Awake();
         m_pendingStart.push_back(&b);
@@ -82,9 +83,16 @@ static void EraseValue(std::vector<T*>& v, T* p) {
     v.erase(std::remove(v.begin(), v.end(), p), v.end());
 }
 
+void Scene::Wake(Behaviour& b) {
+    if (b.m_listed) return;
+    b.m_listed = true;
+    m_updating.push_back(&b);
+}
+
 void Scene::Unregister(Behaviour& b) {
     if (m_tearingDown) return;
     EraseValue(m_behaviours, &b);
+    EraseValue(m_updating, &b);
     EraseValue(m_pendingStart, &b);
     CancelAllInvokes(b);
     StopRoutines(b);
@@ -109,10 +117,23 @@ void Scene::Update() {
     if (!m_begun) Begin();
     for (size_t i = 0; i < m_pendingStart.size(); ++i) m_pendingStart[i]->Start();
     m_pendingStart.clear();
-    size_t count = m_behaviours.size();
-    for (size_t i = 0; i < count && i < m_behaviours.size(); ++i) {
-        Behaviour* b = m_behaviours[i];
+    size_t count = m_updating.size();
+    bool anyAsleep = false;
+    for (size_t i = 0; i < count && i < m_updating.size(); ++i) {
+        Behaviour* b = m_updating[i];
+        if (!b->m_updating) {
+            anyAsleep = true;
+            continue;
+        }
         if (b->enabled && b->Object().ActiveInHierarchy()) b->Update();
+    }
+    if (anyAsleep) {
+        auto asleep = [](Behaviour* b) {
+            if (b->m_updating) return false;
+            b->m_listed = false;
+            return true;
+        };
+        m_updating.erase(std::remove_if(m_updating.begin(), m_updating.end(), asleep), m_updating.end());
     }
     RunTimers();
     RunRoutines();

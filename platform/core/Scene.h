@@ -51,6 +51,7 @@ public:
     void Register(SpriteRenderer& s) { m_sprites.push_back(&s); }
     void Register(Canvas& c) { m_canvases.push_back(&c); }
     void Unregister(Behaviour& b);
+    void Wake(Behaviour& b);  // back into the per-frame walk
     void Unregister(SpriteRenderer& s);
     void Unregister(Canvas& c);
 
@@ -83,6 +84,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<Behaviour*> m_behaviours;
+    std::vector<Behaviour*> m_updating;  // those with a per-frame step to run
     std::vector<Behaviour*> m_pendingStart;
     std::vector<SpriteRenderer*> m_sprites;
     std::vector<Canvas*> m_canvases;

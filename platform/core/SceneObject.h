@@ -14,6 +14,18 @@
 namespace hs {
 
 class Scene;
+class SceneObject;
+
+// Told when an object is switched on or off (a pool keeps track of its free
+// objects this way instead of searching them).
+class ActivationObserver {
+public:
+    virtual ~ActivationObserver() = default;
+    virtual void OnActiveChanged(SceneObject& obj, int tag, bool active) = 0;
+
+protected:
+    ActivationObserver() = default;
+};
 
 class SceneObject {
 public:
@@ -26,7 +38,16 @@ public:
     Transform transform;
 
     bool ActiveSelf() const { return m_active; }
-    void SetActive(bool active) { m_active = active; }
+    void SetActive(bool active) {
+        if (active == m_active) return;
+        m_active = active;
+        if (m_observer) m_observer->OnActiveChanged(*this, m_observerTag, active);
+    }
+    // One observer per object; copies made from a template do not inherit it.
+    void SetActivationObserver(ActivationObserver* observer, int tag) {
+        m_observer = observer;
+        m_observerTag = tag;
+    }
     bool ActiveInHierarchy() const {
         for (const Transform* t = &transform; t; t = t->Parent())
             if (!t->Object().m_active) return false;
@@ -62,6 +83,8 @@ private:
     friend class Scene;
     bool m_active = true;
     Scene* m_scene = nullptr;
+    ActivationObserver* m_observer = nullptr;
+    int m_observerTag = 0;
     std::vector<std::unique_ptr<Component>> m_components;
 };
 

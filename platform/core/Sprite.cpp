@@ -20,4 +20,17 @@ Color Image::Unpack(uint32_t v) {
             static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 24) & 0xFF) / 255.0f};
 }
 
+Color Image::AverageColor() const {
+    double r = 0, g = 0, b = 0, w = 0;
+    for (uint32_t v : m_pixels) {
+        Color c = Unpack(v);
+        r += c.r * c.a;
+        g += c.g * c.a;
+        b += c.b * c.a;
+        w += c.a;
+    }
+    if (w <= 0.0) return Color::White();
+    return {static_cast<float>(r / w), static_cast<float>(g / w), static_cast<float>(b / w), 1.0f};
+}
+
 }  // namespace hs

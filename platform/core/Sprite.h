@@ -28,6 +28,8 @@ public:
 
     static uint32_t Pack(Color c);
     static Color Unpack(uint32_t rgba);
+    // Mean colour of the pixels, weighted by their alpha.
+    Color AverageColor() const;
 
 private:
     int m_width;
@@ -41,6 +43,7 @@ struct Sprite {
     std::shared_ptr<Image> image;
     float pixelsPerUnit = 100.0f;
     Vector2 pivot{0.5f, 0.5f};  // normalized, (0, 0) = bottom left
+    Color averageColor = Color::White();  // of the opaque pixels, for effects that match the picture
 
     Vector2 WorldSize() const {
         return image ? Vector2{static_cast<float>(image->Width()) / pixelsPerUnit,

@@ -16,11 +16,12 @@ namespace hs {
 
 class ArenaFixture : public ::testing::Test {
 protected:
-    explicit ArenaFixture(uint64_t seed = 5) : m_seed(seed) {}
+    explicit ArenaFixture(uint64_t seed = 5, int opponents = 20) : m_seed(seed), m_opponents(opponents) {}
     void SetUp() override {
         m_oldSink = Log::SetSink([this](std::string_view line) { logLines.emplace_back(line); });
         SessionOptions o;
         o.seed = m_seed;
+        o.opponents = m_opponents;
         o.store = &store;
         session = std::make_unique<GameSession>(o);
         gm = session->Arena().gameManager;
@@ -41,6 +42,20 @@ protected:
         Step();
         Input::ReleaseKey(key);
     }
+    // A snake laid out as the match manager does it, optionally added to the arena's list.
+    template <class T>
+    std::shared_ptr<T> Laid(Vector3 at, int length, bool inList = false) {
+        auto s = std::make_shared<T>();
+        SceneObject& headObj = session->GetScene().Instantiate(*gm->aiPrefab, at);
+        s->head = std::make_shared<BodyPart>();
+        s->head->Sprite = headObj.GetComponent<SpriteRenderer>();
+        s->head->Transform = &headObj.transform;
+        s->head->_position = at;
+        s->MyStart();
+        s->Player::MyStart(at, length);
+        if (inList) gm->allPlayers.push_back(s);
+        return s;
+    }
     int Opponents() const {
         int n = 0;
         for (const auto& p : gm->allPlayers) n += p->IsPlayer() ? 0 : 1;
@@ -54,6 +69,7 @@ protected:
 
 private:
     uint64_t m_seed;
+    int m_opponents;
     Log::Sink m_oldSink;
 };
 

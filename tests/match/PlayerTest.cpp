@@ -15,19 +15,6 @@ namespace {
 
 class PlayerTest : public ArenaFixture {
 protected:
-    // A snake laid out the way the match manager does it, but not in the list.
-    template <class T>
-    std::shared_ptr<T> Laid(Vector3 at, int length) {
-        auto s = std::make_shared<T>();
-        SceneObject& headObj = session->GetScene().Instantiate(*gm->aiPrefab, at);
-        s->head = std::make_shared<BodyPart>();
-        s->head->Sprite = headObj.GetComponent<SpriteRenderer>();
-        s->head->Transform = &headObj.transform;
-        s->head->_position = at;
-        s->MyStart();
-        s->Player::MyStart(at, length);
-        return s;
-    }
     const Skin& skin() const { return SkinManager::instance->defaultSkin; }
     static std::vector<int> Orders(const Player& p) {
         std::vector<int> out;

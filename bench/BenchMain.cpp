@@ -1,0 +1,5 @@
+// The benchmark programs share one main.
+
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

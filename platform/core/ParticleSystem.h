@@ -1,0 +1,47 @@
+#pragma once
+// A short burst of small sprites flying out from a point and fading: the
+// children of the object are the particles. Visual only: it draws from a
+// random stream of its own, so effects never change the game's random draws.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Vector.h"
+
+namespace hs {
+
+class SpriteRenderer;
+class Transform;
+
+class ParticleSystem : public ComponentOf<ParticleSystem, Behaviour> {
+public:
+    bool playOnAwake = true;
+    float lifetime = 0.55f;    // seconds a particle lives
+    float minSpeed = 1.2f;     // world units a second
+    float maxSpeed = 3.2f;
+    float startScale = 1.0f;
+    Color startColor = Color::White();
+
+    void Awake() override;
+    void Update() override;
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return m_playing; }
+
+private:
+    struct Particle {
+        Vector2 velocity;
+        float spin;
+        Transform* transform;
+        SpriteRenderer* renderer;
+    };
+    float Next01();
+    std::vector<Particle> m_particles;
+    float m_age = 0.0f;
+    bool m_playing = false;
+    bool m_faded = false;  // the burst is over; nothing to move until played again
+    uint32_t m_seed = 0x2545F491u;
+};
+
+}  // namespace hs

@@ -1,0 +1,30 @@
+#pragma once
+// Reads the colour tags of a label: <color=NAME>, <color=#RRGGBB> and
+// <color=#RRGGBBAA> open a coloured stretch, </color> closes the innermost
+// one. Tags nest. A tag that is malformed, unknown, or never closed (and a
+// close without an open) stays in the text as written.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Vector.h"
+
+namespace hs {
+
+struct RichSpan {
+    std::string text;
+    std::optional<Color> color;  // none: the label's own colour
+};
+
+class RichText {
+public:
+    // Splits `text` into stretches of one colour each, in reading order.
+    // Neighbouring stretches of the same colour are merged; empty ones dropped.
+    static std::vector<RichSpan> Parse(std::string_view text);
+    // A colour name (case-insensitive) or #RRGGBB / #RRGGBBAA.
+    static std::optional<Color> ParseColor(std::string_view value);
+};
+
+}  // namespace hs

@@ -1,0 +1,83 @@
+#pragma once
+// Draws a scene onto an SDL renderer (a window's or a software one): the
+// camera's background, the world's sprites in sorting order, the labels of
+// world canvases, then the screen canvases in sorting order. The target's
+// size is taken from Screen::width and Screen::height, which the caller keeps
+// equal to the renderer's output in pixels.
+// The renderer must outlive this object (it owns textures made on it).
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Vector.h"
+#include "platform/sdl/ImageTextureCache.h"
+#include "platform/sdl/TextRenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace hs {
+
+class Scene;
+class Camera;
+class Canvas;
+class SceneObject;
+class SpriteRenderer;
+class UIImage;
+class UIRawImage;
+class UIText;
+class RectTransform;
+
+class SdlRenderer {
+public:
+    struct FrameStats {
+        int sprites = 0;  // simple sprites drawn
+        int tiles = 0;    // tiles of tiled sprites drawn
+        int culled = 0;   // sprites left out as off-screen
+        int images = 0;   // UI images and raw images drawn
+        int texts = 0;    // labels drawn
+    };
+
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Draws the whole frame; presenting it is the caller's part.
+    void Draw(const Scene& scene);
+
+    TextRenderer& Text() { return m_text; }
+    ImageTextureCache& Images() { return m_images; }
+    const FrameStats& LastFrame() const { return m_stats; }
+    SDL_Renderer* Target() const { return m_renderer; }
+
+    // Most tiles one tiled sprite may draw in a frame; beyond it the tiles are
+    // too small to matter and the ground is left out.
+    static constexpr int kMaxTiles = 20000;
+
+private:
+    struct View {
+        float width = 0.0f;   // pixels
+        float height = 0.0f;
+        float pxPerUnit = 1.0f;
+        Vector3 center;       // camera position in the world
+    };
+    void DrawOverlay(const View& view);
+    void DrawSprites(const Scene& scene, const View& view);
+    void DrawSimple(const SpriteRenderer& sr, SDL_Texture* texture, const View& view);
+    void DrawTiled(const SpriteRenderer& sr, SDL_Texture* texture, const View& view);
+    void DrawWorldCanvas(const Canvas& canvas, const View& view);
+    void DrawScreenCanvas(const Canvas& canvas);
+    void DrawImage(const UIImage& image, const RectTransform& rt, Color modulate);
+    void DrawRawImage(const UIRawImage& image, const RectTransform& rt, Color modulate);
+    void DrawText(const UIText& text, const RectTransform& rt, Color modulate);
+
+    SDL_Renderer* m_renderer;
+    ImageTextureCache m_images;
+    TextRenderer m_text;
+    FrameStats m_stats;
+    uint64_t m_frame = 0;
+    std::vector<const SpriteRenderer*> m_sorted;
+    std::vector<const Canvas*> m_canvases;
+};
+
+}  // namespace hs

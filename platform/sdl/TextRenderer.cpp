@@ -1,0 +1,125 @@
+#include "platform/sdl/TextRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/RichText.h"
+#include "platform/sdl/TextLayoutBuilder.h"
+
+namespace hs {
+
+namespace {
+
+constexpr int kMaxPixelSize = 1024;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+size_t TextRenderer::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<std::string>{}(k.text);
+    auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    mix(static_cast<size_t>(k.style.pixelSize));
+    mix(static_cast<size_t>(k.style.wrapWidth));
+    mix((k.style.bold ? 1u : 0u) | (k.style.richText ? 2u : 0u));
+    return h;
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, size_t capacity)
+    : m_renderer(renderer), m_capacity(std::max<size_t>(capacity, 1)), m_fonts(std::make_unique<FontCache>()) {}
+
+TextRenderer::~TextRenderer() = default;
+
+bool TextRenderer::HasFonts() const { return m_fonts->HasFonts(); }
+
+void TextRenderer::Clear() {
+    m_index.clear();
+    m_lru.clear();
+}
+
+const TextBlock& TextRenderer::Layout(std::string_view text, const TextStyle& style) {
+    m_probe.text.assign(text);
+    m_probe.style = style;
+    m_probe.style.pixelSize = std::clamp(style.pixelSize, 1, kMaxPixelSize);
+    m_probe.style.wrapWidth = std::max(style.wrapWidth, 0);
+    auto it = m_index.find(m_probe);
+    if (it != m_index.end()) {
+        m_lru.splice(m_lru.begin(), m_lru, it->second);
+        return it->second->block;
+    }
+    m_lru.push_front(Entry{m_probe, Build(text, m_probe.style)});
+    m_index.emplace(m_lru.front().key, m_lru.begin());
+    while (m_lru.size() > m_capacity) {
+        m_index.erase(m_lru.back().key);
+        m_lru.pop_back();
+    }
+    return m_lru.front().block;
+}
+
+TextBlock TextRenderer::Build(std::string_view text, const TextStyle& style) {
+    m_fonts->Trim();
+    if (!m_fonts->HasFonts()) return {};
+    std::vector<RichSpan> spans;
+    if (style.richText)
+        spans = RichText::Parse(text);
+    else
+        spans.push_back({std::string(text), std::nullopt});
+    TextLayoutBuilder builder(*m_fonts, style);
+    TextBlock block = builder.Build(spans, m_renderer);
+    m_rasterized += builder.RasterizeCount();
+    return block;
+}
+
+void TextRenderer::Draw(std::string_view text, const TextStyle& style, const PixelRect& area, TextAnchor alignment,
+                        const TextPaint& paint) {
+    if (paint.color.a * paint.modulate.a <= 0.0f) return;
+    const TextBlock& block = Layout(text, style);
+    DrawBlock(block, style.pixelSize, area, alignment, paint);
+}
+
+void TextRenderer::DrawBlock(const TextBlock& block, int pixelSize, const PixelRect& area, TextAnchor alignment,
+                             const TextPaint& paint) {
+    if (block.pieces.empty()) return;
+    int index = static_cast<int>(alignment);
+    int column = index % 3;  // left, centre, right
+    int row = index / 3;     // upper, middle, lower
+    auto place = [](float start, float room, float size, int where) {
+        return where == 0 ? start : where == 1 ? start + (room - size) * 0.5f : start + room - size;
+    };
+    const float bw = static_cast<float>(block.width);
+    const int ox = static_cast<int>(std::lround(place(area.x, area.w, bw, column)));
+    const int oy = static_cast<int>(std::lround(place(area.y, area.h, static_cast<float>(block.height), row)));
+    auto lineStart = [&](int line) {
+        float lw = static_cast<float>(block.lineWidths[static_cast<size_t>(line)]);
+        return static_cast<int>(std::lround(place(0.0f, bw, lw, column)));
+    };
+
+    const Color& m = paint.modulate;
+    const float alpha = paint.color.a * m.a;
+    auto draw = [&](const TextPiece& p, int dx, int dy, Color c) {
+        SDL_Texture* t = p.texture.get();
+        SDL_SetTextureColorMod(t, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+        SDL_SetTextureAlphaMod(t, ToByte(c.a));
+        SDL_Rect dst{ox + lineStart(p.line) + p.x + dx, oy + p.y + dy, p.width, p.height};
+        SDL_RenderCopy(m_renderer, t, nullptr, &dst);
+    };
+
+    if (paint.outline.a > 0.0f) {
+        Color o{paint.outline.r * m.r, paint.outline.g * m.g, paint.outline.b * m.b, paint.outline.a * alpha};
+        int d = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) / 16.0f)));
+        static constexpr int kDirs[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        for (const auto& dir : kDirs)
+            for (const TextPiece& p : block.pieces) draw(p, dir[0] * d, dir[1] * d, o);
+    }
+    for (const TextPiece& p : block.pieces) {
+        Color base = p.color ? *p.color : paint.color;
+        float a = p.color ? p.color->a * alpha : alpha;
+        draw(p, 0, 0, Color{base.r * m.r, base.g * m.g, base.b * m.b, a});
+    }
+}
+
+}  // namespace hs

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Button.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Graphic.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareTarget.h"
+
+namespace hs {
+namespace {
+
+constexpr unsigned kRed = 0xFF0000;
+constexpr unsigned kBlue = 0x0000FF;
+constexpr unsigned kGreen = 0x00FF00;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kBlack = 0x000000;  // the camera's background in every case
+
+// A picture of one colour, or of two: the left half and the right half.
+SpritePtr Solid(int w, int h, float ppu, Vector2 pivot, unsigned left, unsigned right) {
+    auto image = std::make_shared<Image>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image->Set(x, y, Image::Pack(Color::Hex(x < w / 2 ? left : right)));
+    auto s = std::make_shared<Sprite>();
+    s->image = image;
+    s->pixelsPerUnit = ppu;
+    s->pivot = pivot;
+    return s;
+}
+
+SpritePtr Solid(int w, int h, float ppu, Vector2 pivot, unsigned rgb) { return Solid(w, h, ppu, pivot, rgb, rgb); }
+
+SpriteRenderer& AddSprite(Scene& scene, SpritePtr sprite, Vector3 at, int order = 0) {
+    SceneObject& o = scene.CreateObject("sprite");
+    o.transform.SetPosition(at);
+    auto& sr = o.AddComponent<SpriteRenderer>();
+    sr.sprite = std::move(sprite);
+    sr.sortingOrder = order;
+    return sr;
+}
+
+Transform& AddCanvas(Scene& scene, int order = 0) {
+    SceneObject& o = scene.CreateObject("canvas");
+    o.AddComponent<Canvas>().sortingOrder = order;
+    return o.transform;
+}
+
+SceneObject& AddElement(Scene& scene, Transform& parent, Vector2 size) {
+    SceneObject& o = scene.CreateObject("element", &parent);
+    o.AddComponent<RectTransform>().Anchor({0.5f, 0.5f}, size);
+    return o;
+}
+
+UIImage& AddImage(Scene& scene, Transform& parent, Vector2 size, unsigned rgb) {
+    auto& image = AddElement(scene, parent, size).AddComponent<UIImage>();
+    image.color = Color::Hex(rgb);
+    return image;
+}
+
+struct Probe {
+    int x;
+    int y;
+    unsigned rgb;
+};
+
+struct Case {
+    const char* name;
+    int width;
+    int height;
+    std::function<void(Scene&)> build;
+    std::vector<Probe> probes;
+};
+
+// World cases: a 100 x 200 picture, the camera at the origin with a size of
+// 5, so 20 pixels to a world unit and the origin at pixel (50, 100).
+// Screen cases: 108 x 192 pixels, one pixel to 10 canvas units.
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        {"pivot_bottom_left", 100, 200,
+         [](Scene& s) { AddSprite(s, Solid(20, 20, 20, {0, 0}, kRed), {1, 2}); },
+         {{80, 50, kRed}, {65, 50, kBlack}, {80, 65, kBlack}, {80, 35, kBlack}}},
+        {"pivot_centre", 100, 200,
+         [](Scene& s) { AddSprite(s, Solid(40, 20, 20, {0.5f, 0.5f}, kRed), {0, 0}); },
+         {{50, 100, kRed}, {32, 100, kRed}, {50, 115, kBlack}, {25, 100, kBlack}}},
+        {"quarter_turn_is_counter_clockwise", 100, 200,
+         [](Scene& s) {
+             auto& sr = AddSprite(s, Solid(40, 20, 20, {0, 0.5f}, kRed), {0, 0});
+             sr.Object().transform.SetLocalRotation(90.0f);
+         },
+         {{50, 70, kRed}, {80, 100, kBlack}, {50, 125, kBlack}}},
+        {"scale_grows_the_sprite", 100, 200,
+         [](Scene& s) {
+             auto& sr = AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kRed), {0, 0});
+             sr.Object().transform.SetLocalScale(3.0f);
+         },
+         {{50 - 25, 100, kRed}, {50 + 25, 100 - 25, kRed}, {50 + 35, 100, kBlack}}},
+        {"camera_position_moves_the_view", 100, 200,
+         [](Scene& s) {
+             Camera::main->GetTransform().SetPosition({10, -3, 0});
+             AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kRed), {10, -3});
+             AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kBlue), {0, 0});
+         },
+         {{50, 100, kRed}, {50, 40, kBlack}}},
+        {"colour_multiplies", 100, 200,
+         [](Scene& s) { AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kWhite), {0, 0}).color = Color::Hex(kGreen); },
+         {{50, 100, kGreen}}},
+        {"alpha_blends_over_the_background", 100, 200,
+         [](Scene& s) { AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kWhite), {0, 0}).color = {1, 1, 1, 0.5f}; },
+         {{50, 100, 0x808080}}},
+        {"higher_sorting_order_on_top", 100, 200,
+         [](Scene& s) {
+             AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kRed), {0, 0}, 5);
+             AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kBlue), {0, 0}, 1);
+         },
+         {{50, 100, kRed}}},
+        {"equal_orders_keep_joining_order", 100, 200,
+         [](Scene& s) {
+             AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kRed), {0, 0}, 2);
+             AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kBlue), {0, 0}, 2);
+             AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kGreen), {0, 0}, 1);
+         },
+         {{50, 100, kBlue}}},
+        {"equal_orders_keep_joining_order_among_many", 100, 200,
+         [](Scene& s) {
+             // Enough renderers that an unstable sort would shuffle the equal ones.
+             for (int i = 0; i < 60; ++i) {
+                 const bool front = i % 2 == 0;
+                 const unsigned rgb = i == 58 ? kBlue : (front ? kRed : kGreen);
+                 AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, rgb), {0, 0}, front ? 3 : 1);
+             }
+         },
+         {{50, 100, kBlue}}},
+        {"inactive_parent_hides", 100, 200,
+         [](Scene& s) {
+             SceneObject& parent = s.CreateObject("parent");
+             auto& sr = AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kRed), {0, 0});
+             sr.Object().transform.SetParent(&parent.transform);
+             parent.SetActive(false);
+         },
+         {{50, 100, kBlack}}},
+        {"tiled_repeats_over_its_area", 100, 200,
+         [](Scene& s) {
+             auto& sr = AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kRed, kBlue), {0, 0});
+             sr.drawMode = SpriteDrawMode::Tiled;
+             sr.size = {4, 4};  // tiles of one unit from -2 to 2
+         },
+         {{15, 100, kRed}, {25, 100, kBlue}, {55, 70, kRed}, {85, 130, kBlue}, {5, 100, kBlack}, {50, 145, kBlack}}},
+        {"tiled_cuts_the_last_tile", 100, 200,
+         [](Scene& s) {
+             auto& sr = AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kRed, kBlue), {0, 0});
+             sr.drawMode = SpriteDrawMode::Tiled;
+             sr.size = {2.5f, 1};  // tiles start at -1.25; the third keeps its left half
+         },
+         {{27, 100, kRed}, {72, 100, kRed}, {77, 100, kBlack}}},
+        {"ui_plain_rectangle", 108, 192,
+         [](Scene& s) { AddImage(s, AddCanvas(s), {400, 400}, kRed); },
+         {{54, 96, kRed}, {36, 96, kRed}, {30, 96, kBlack}, {54, 120, kBlack}}},
+        {"ui_horizontal_fill_keeps_the_left", 108, 192,
+         [](Scene& s) {
+             auto& im = AddImage(s, AddCanvas(s), {800, 400}, kRed);
+             im.fillMethod = FillMethod::Horizontal;
+             im.fillAmount = 0.5f;
+         },
+         {{20, 96, kRed}, {50, 96, kRed}, {60, 96, kBlack}, {90, 96, kBlack}}},
+        {"ui_vertical_fill_keeps_the_bottom", 108, 192,
+         [](Scene& s) {
+             auto& im = AddImage(s, AddCanvas(s), {400, 800}, kRed);
+             im.fillMethod = FillMethod::Vertical;
+             im.fillAmount = 0.25f;
+         },
+         {{54, 130, kRed}, {54, 118, kRed}, {54, 110, kBlack}, {54, 60, kBlack}}},
+        {"ui_radial_quarter_is_top_right", 108, 192,
+         [](Scene& s) {
+             auto& im = AddImage(s, AddCanvas(s), {800, 800}, kRed);
+             im.fillMethod = FillMethod::Radial360;
+             im.fillAmount = 0.25f;
+         },
+         {{74, 76, kRed}, {34, 76, kBlack}, {74, 116, kBlack}, {34, 116, kBlack}}},
+        {"ui_radial_three_quarters_leaves_top_left", 108, 192,
+         [](Scene& s) {
+             auto& im = AddImage(s, AddCanvas(s), {800, 800}, kRed);
+             im.sprite = Solid(8, 8, 100, {0.5f, 0.5f}, kWhite);
+             im.fillMethod = FillMethod::Radial360;
+             im.fillAmount = 0.75f;
+         },
+         {{74, 76, kRed}, {74, 116, kRed}, {34, 116, kRed}, {34, 76, kBlack}}},
+        {"ui_sprite_keeps_its_aspect", 108, 192,
+         [](Scene& s) {
+             auto& im = AddImage(s, AddCanvas(s), {400, 400}, kWhite);
+             im.sprite = Solid(20, 10, 100, {0.5f, 0.5f}, kBlue);
+             im.preserveAspect = true;
+         },
+         {{54, 96, kBlue}, {36, 96, kBlue}, {54, 84, kBlack}, {54, 108, kBlack}}},
+        {"ui_button_tint_reaches_children", 108, 192,
+         [](Scene& s) {
+             SceneObject& button = AddElement(s, AddCanvas(s), {400, 400});
+             button.AddComponent<Button>().interactable = false;  // disabled: 0.55 grey at 0.7 alpha
+             AddImage(s, button.transform, {400, 400}, kWhite);
+         },
+         {{54, 96, 0x626262}}},
+        {"ui_canvas_group_fades", 108, 192,
+         [](Scene& s) {
+             Transform& canvas = AddCanvas(s);
+             SceneObject& group = AddElement(s, canvas, {400, 400});
+             group.AddComponent<CanvasGroup>().alpha = 0.5f;
+             AddImage(s, group.transform, {400, 400}, kWhite);
+         },
+         {{54, 96, 0x808080}}},
+        {"ui_canvases_in_sorting_order", 108, 192,
+         [](Scene& s) {
+             AddImage(s, AddCanvas(s, 2), {400, 400}, kRed);
+             AddImage(s, AddCanvas(s, 1), {400, 400}, kBlue);
+         },
+         {{54, 96, kRed}}},
+        {"ui_over_the_world", 108, 192,
+         [](Scene& s) {
+             AddImage(s, AddCanvas(s, -5), {400, 400}, kRed);
+             AddSprite(s, Solid(20, 20, 1, {0.5f, 0.5f}, kBlue), {0, 0}, 100);
+         },
+         {{54, 96, kRed}}},
+    };
+    return cases;
+}
+
+class SdlRendererPixels : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        m_oldWidth = Screen::width;
+        m_oldHeight = Screen::height;
+    }
+    void TearDown() override {
+        Screen::width = m_oldWidth;
+        Screen::height = m_oldHeight;
+        Camera::main = nullptr;
+    }
+    int m_oldWidth = 0;
+    int m_oldHeight = 0;
+};
+
+TEST_P(SdlRendererPixels, DrawsWhereTheSceneSays) {
+    const Case& c = GetParam();
+    Scene scene;
+    SceneObject& camera = scene.CreateObject("camera");
+    Camera& cam = camera.AddComponent<Camera>();
+    cam.orthographicSize = 5.0f;
+    cam.background = Color::Black();
+    Camera::main = &cam;
+    c.build(scene);
+
+    SoftwareTarget target(c.width, c.height);
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    Screen::width = c.width;
+    Screen::height = c.height;
+    SdlRenderer renderer(target.Renderer());
+    renderer.Draw(scene);
+    target.Flush();
+
+    for (const Probe& p : c.probes) {
+        const Color want = Color::Hex(p.rgb);
+        const Color got = Image::Unpack(target.Pixel(p.x, p.y));
+        const float tolerance = 10.0f / 255.0f;
+        EXPECT_NEAR(got.r, want.r, tolerance) << "red at (" << p.x << ", " << p.y << ")";
+        EXPECT_NEAR(got.g, want.g, tolerance) << "green at (" << p.x << ", " << p.y << ")";
+        EXPECT_NEAR(got.b, want.b, tolerance) << "blue at (" << p.x << ", " << p.y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SdlRendererPixels, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(SdlRendererCulling, LeavesOutSpritesOffTheView) {
+    Scene scene;
+    SceneObject& camera = scene.CreateObject("camera");
+    Camera& cam = camera.AddComponent<Camera>();
+    Camera::main = &cam;
+    AddSprite(scene, Solid(20, 20, 20, {0.5f, 0.5f}, kRed), {0, 0});
+    AddSprite(scene, Solid(20, 20, 20, {0.5f, 0.5f}, kRed), {40, 0});
+    AddSprite(scene, Solid(20, 20, 20, {0.5f, 0.5f}, kRed), {0, -40});
+    const int oldW = Screen::width;
+    const int oldH = Screen::height;
+    Screen::width = 100;
+    Screen::height = 200;
+    SoftwareTarget target(100, 200);
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    SdlRenderer renderer(target.Renderer());
+    renderer.Draw(scene);
+    EXPECT_EQ(renderer.LastFrame().sprites, 1);
+    EXPECT_EQ(renderer.LastFrame().culled, 2);
+    Screen::width = oldW;
+    Screen::height = oldH;
+    Camera::main = nullptr;
+}
+
+TEST(SdlRendererText, DrawsALabelInsideItsRectangle) {
+    Scene scene;
+    Transform& canvas = AddCanvas(scene);
+    SceneObject& label = AddElement(scene, canvas, {800, 300});
+    auto& text = label.AddComponent<UIText>();
+    text.text = "Score 分数";
+    text.fontSize = 120;
+    const int oldW = Screen::width;
+    const int oldH = Screen::height;
+    Screen::width = 108;
+    Screen::height = 192;
+    SoftwareTarget target(108, 192);
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    SdlRenderer renderer(target.Renderer());
+    if (!renderer.Text().HasFonts()) GTEST_SKIP() << "no fonts on this machine";
+    renderer.Draw(scene);
+    target.Flush();
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < 192; ++y) {
+        for (int x = 0; x < 108; ++x) {
+            if (Image::Unpack(target.Pixel(x, y)).r < 0.5f) continue;
+            const bool inRect = x >= 14 && x < 94 && y >= 81 && y < 111;  // 800 x 300 units about the centre
+            ++(inRect ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+    Screen::width = oldW;
+    Screen::height = oldH;
+}
+
+}  // namespace
+}  // namespace hs
