@@ -21,7 +21,10 @@ struct Match {
         hs::Player& me = *session.Arena().gameManager->myPlayer;
         me.maxTimeForBoosters = 1e9f;
         me.UseGhostBooster();
-        for (int i = 0; i < 3600; ++i) Frame();  // a minute of play: bodies unfolded, pools and cells warmed
+        // A minute of play warms bodies, pools and cells; a crowded stress field
+        // gets five seconds, it reaches its churn at once.
+        const int warmup = opponents > 100 ? 300 : 3600;
+        for (int i = 0; i < warmup; ++i) Frame();
     }
     void Frame() {
         pilot.BeforeFrame(session, frame++);
