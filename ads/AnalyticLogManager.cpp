@@ -16,5 +16,6 @@ void AnalyticLogManager::ClassicModeStartCount() { Send("ClassicMode:StartTime")
 void AnalyticLogManager::ClassicModeRewardedStartCount() { Send("ClassicMode:RewardedStartTime"); }
 void AnalyticLogManager::GhostBoosterUse() { Send("Purchase:InGameItem:GhostBoosterUse"); }
 void AnalyticLogManager::GrowBoosterUse() { Send("Purchase:InGameItem:GrowBoosterUse"); }
+void AnalyticLogManager::ClassicScore(int score) { Send("ClassicMode:Score", static_cast<float>(score)); }
 
 }  // namespace hs

@@ -18,6 +18,7 @@ public:
     void ClassicModeRewardedStartCount();
     void GhostBoosterUse();
     void GrowBoosterUse();
+    void ClassicScore(int score);
 };
 
 }  // namespace hs

@@ -6,6 +6,8 @@
 
 #include "match/CollisionSystem.h"
 #include "match/GameManager.h"
+#include "match/LeaderboardManager.h"
+#include "progression/Items.h"
 #include "platform/core/Time.h"
 
 namespace hs {
@@ -20,6 +22,13 @@ std::string HeadlessReport(GameSession& session) {
     nlohmann::ordered_json out;
     out["frame"] = Time::frameCount;
     out["gameState"] = static_cast<int>(gm.gameState);
+    out["bestScore"] = Items::bestScore();
+    out["coins"] = Items::coinCountPlayerHas();
+    out["level"] = Items::currentXpLevel();
+    nlohmann::ordered_json board = nlohmann::ordered_json::array();
+    if (const LeaderboardManager* lb = LeaderboardManager::instance)
+        for (const std::string& line : lb->PlainLines()) board.push_back(line);
+    out["leaderboard"] = std::move(board);
     if (const CollisionSystem* grid = CollisionSystem::instance) {
         size_t eggs = 0, remains = 0, entries = 0;
         for (const auto& cell : grid->map) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AnalyticLogManager.h"
+#include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
 #include "match/EnemyControl.h"
 #include "match/LeaderboardManager.h"
@@ -81,6 +82,11 @@ void GameManager::StartGame(bool isRewarded) {
     isCanResurgence = true;
     if (XpManager::instance) XpManager::instance->ResetValuesForStart();
     if (myCamera) myCamera->orthographicSize = 9.0f;
+    int level = Items::currentXpLevel();
+    PlaceHumanSnake((level / 5) * 10 + (isRewarded ? 160 : 80), isRewarded);
+}
+
+void GameManager::PlaceHumanSnake(int startLength, bool isRewarded) {
     myPlayer = std::make_shared<PlayerControl>();
     Vector2 p = GetUniquePosition();
     myPlayer->head = MakeHead(p);
@@ -91,9 +97,8 @@ void GameManager::StartGame(bool isRewarded) {
     myPlayer->name = names ? names->getPlayerName() : std::string();
     if (myPlayer->nameTxt) myPlayer->nameTxt->text = myPlayer->name;
     myPlayer->MyStart();
-    int level = Items::currentXpLevel();
     Log::Write(std::string("isRewarded") + (isRewarded ? "True" : "False"));
-    myPlayer->Player::MyStart(Vector3{p.x, p.y, 0.0f}, (level / 5) * 10 + (isRewarded ? 160 : 80));
+    myPlayer->Player::MyStart(Vector3{p.x, p.y, 0.0f}, startLength);
     gameState = GameState::InGame;
     allPlayers.push_back(myPlayer);
     if (guiManager) guiManager->SetStartGameUI();
@@ -101,6 +106,47 @@ void GameManager::StartGame(bool isRewarded) {
     if (AnalyticLogManager* a = AnalyticLogManager::instance) {
         a->ClassicModeStartCount();
         if (isRewarded) a->ClassicModeRewardedStartCount();
+    }
+}
+
+void GameManager::Resurgence(bool isRewarded) {
+    if (myPlayer && myPlayer->nameTxt) myPlayer->nameTxt->text.clear();
+    if (XpManager::instance) XpManager::instance->ResetValuesForStart();
+    if (myCamera) myCamera->orthographicSize = 9.0f;
+    int level = Items::currentXpLevel();
+    // The HUD shows the length the snake comes back with until its first gain.
+    auto showFinal = [this] {
+        if (!guiManager) return;
+        if (guiManager->maxScoreInGameTxt) guiManager->maxScoreInGameTxt->text = std::to_string(finalLength);
+        if (guiManager->scoreInGameTxt) guiManager->scoreInGameTxt->text = std::to_string(finalLength);
+    };
+    PlaceHumanSnake(isRewarded ? finalLength : (level / 5) * 10 + 80, isRewarded);
+    showFinal();
+}
+
+void GameManager::OnResurgenceDeal() {
+    if (MyAdsManager* ads = MyAdsManager::_instance) ads->SetRewardAdsVideo(7);
+}
+
+void GameManager::OnNoResurgenceDeal() {
+    CancelInvoke("ShowNoResurgenceBut");
+    StartRoutine(GameOver());
+}
+
+void GameManager::ShowNoResurgenceBut() {
+    if (no_But) no_But->SetActive(true);
+}
+
+void GameManager::ReviveOrGameOver() {
+    MyAdsManager* ads = MyAdsManager::_instance;
+    bool noVideos = ads && ads->isAds_GG0;
+    if (!noVideos && isCanResurgence) {
+        if (resurgencePopUp) resurgencePopUp->SetActive(true);
+        if (ads) ads->PreLoadVideo();
+        if (no_But) no_But->SetActive(false);
+        Invoke("ShowNoResurgenceBut", noButtonDelay, [this] { ShowNoResurgenceBut(); });
+    } else {
+        StartRoutine(GameOver());
     }
 }
 
@@ -211,16 +257,25 @@ void GameManager::HandleDead() {
             finalLength = p.maxScore;
             Log::Write("si wang hou" + std::to_string(finalLength));
             allPlayers.erase(allPlayers.begin() + static_cast<std::ptrdiff_t>(i));
-            OnPlayerDied();
+            ReviveOrGameOver();
         }
     }
 }
 
-void GameManager::OnPlayerDied() { StartRoutine(GameOver()); }
-
 Routine GameManager::GameOver() {
     gameState = GameState::GameOver;
+    const int best = myPlayer ? myPlayer->maxScore : 0;
+    if (myPlayer && myPlayer->nameTxt) myPlayer->nameTxt->text.clear();
+    if (guiManager && guiManager->yourScore) guiManager->yourScore->text = std::to_string(best);
+    if (AnalyticLogManager* a = AnalyticLogManager::instance) a->ClassicScore(best);
+    if (Items::bestScore() < best) {
+        if (guiManager && guiManager->higheScoreEndGameTxt) guiManager->higheScoreEndGameTxt->text = std::to_string(best);
+        Items::bestScore(best);
+    }
+    if (guiManager && guiManager->InGameMenuPanel) guiManager->InGameMenuPanel->SetActive(false);
+    if (resurgencePopUp) resurgencePopUp->SetActive(false);
     co_await WaitForSeconds{1.0f};
+    if (XpManager::instance) XpManager::instance->CalculateXPtoAdd();
     if (guiManager) guiManager->SetEndGameUI();
     else gameState = GameState::MainMenu;
 }

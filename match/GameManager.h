@@ -53,14 +53,22 @@ public:
     void SetPlayers();
     void ReStartEnemy(Player& deadEnemy);
 
-    // The end of a match: one second of GameOver, then the menu.
+    // The revival offer and the end of a match.
+    void OnResurgenceDeal();
+    void OnNoResurgenceDeal();
+    void ShowNoResurgenceBut();
+    void Resurgence(bool isRewarded);
     Routine GameOver();
+
+    float noButtonDelay = 1.5f;  // seconds before the decline button shows
 
 private:
     std::shared_ptr<BodyPart> MakeHead(Vector2 p);
     UIText* MakeLabel(Vector2 p);
+    // The human's snake on a fresh spawn point at the given length (a match start or a revival).
+    void PlaceHumanSnake(int startLength, bool isRewarded);
     void HandleDead();
-    void OnPlayerDied();
+    void ReviveOrGameOver();
 
     std::vector<std::vector<Vector2>> m_spawnBuckets;  // heads by 6-unit square, for the spawn search
 };

@@ -1,19 +1,81 @@
 #include "progression/Items.h"
 
+#include <string>
+
+#include "match/GameManager.h"
 #include "platform/core/KeyValueStore.h"
-#include "progression/StoreKeys.h"
+#include "screens/GUiManager.h"
 
 namespace hs {
 
 int Items::IDs = 1;
 
-namespace {
-int ReadInt(const StoreKeys::IntKey& key) {
+int Items::Get(const StoreKeys::IntKey& key) {
     const KeyValueStore* store = KeyValueStore::current;
     return store ? store->GetInt(key.name, key.defaultValue) : key.defaultValue;
 }
-}  // namespace
 
-int Items::currentXpLevel() { return ReadInt(StoreKeys::currentXpLevel); }
+void Items::Set(const StoreKeys::IntKey& key, int value) {
+    if (KeyValueStore* store = KeyValueStore::current) {
+        store->SetInt(key.name, value);
+        store->Flush();
+    }
+}
+
+std::string Items::Get(const StoreKeys::TextKey& key) {
+    const KeyValueStore* store = KeyValueStore::current;
+    return store ? store->GetString(key.name, key.defaultValue) : std::string(key.defaultValue);
+}
+
+void Items::Set(const StoreKeys::TextKey& key, std::string_view value) {
+    if (KeyValueStore* store = KeyValueStore::current) {
+        store->SetString(key.name, value);
+        store->Flush();
+    }
+}
+
+bool Items::Has(const StoreKeys::TextKey& key) {
+    const KeyValueStore* store = KeyValueStore::current;
+    return store && store->HasKey(key.name);
+}
+
+int Items::bestScore() { return Get(StoreKeys::bestScore); }
+// The best score is flushed like every other value: a best result must not
+// be lost to a crash before the next save.
+void Items::bestScore(int value) { Set(StoreKeys::bestScore, value); }
+
+int Items::coinCountPlayerHas() { return Get(StoreKeys::coinCountPlayerHas); }
+void Items::coinCountPlayerHas(int value) {
+    Set(StoreKeys::coinCountPlayerHas, value);
+    GameManager* gm = GameManager::instance;
+    if (gm && gm->guiManager && gm->guiManager->coinCountTxt) gm->guiManager->coinCountTxt->text = std::to_string(value);
+}
+
+int Items::currentXpLevel() { return Get(StoreKeys::currentXpLevel); }
+void Items::currentXpLevel(int value) { Set(StoreKeys::currentXpLevel, value); }
+int Items::currentInterXp() { return Get(StoreKeys::currentInterXp); }
+void Items::currentInterXp(int value) { Set(StoreKeys::currentInterXp, value); }
+int Items::ghostBoosterYouHave() { return Get(StoreKeys::ghostBoosterYouHave); }
+void Items::ghostBoosterYouHave(int value) { Set(StoreKeys::ghostBoosterYouHave, value); }
+int Items::doubleGrowBoosterYouHave() { return Get(StoreKeys::doubleGrowBoosterYouHave); }
+void Items::doubleGrowBoosterYouHave(int value) { Set(StoreKeys::doubleGrowBoosterYouHave, value); }
+int Items::lastSelectedSkinID() { return Get(StoreKeys::lastSelectedSkinID); }
+void Items::lastSelectedSkinID(int value) { Set(StoreKeys::lastSelectedSkinID, value); }
+int Items::lastSelectedSkinTypeIndex() { return Get(StoreKeys::lastSelectedSkinTypeIndex); }
+void Items::lastSelectedSkinTypeIndex(int value) { Set(StoreKeys::lastSelectedSkinTypeIndex, value); }
+std::string Items::unlockedPrimativeSkins() { return Get(StoreKeys::unlockedPrimativeSkins); }
+void Items::unlockedPrimativeSkins(std::string_view value) { Set(StoreKeys::unlockedPrimativeSkins, value); }
+std::string Items::unlockedExperienceSkins() { return Get(StoreKeys::unlockedExperienceSkins); }
+void Items::unlockedExperienceSkins(std::string_view value) { Set(StoreKeys::unlockedExperienceSkins, value); }
+
+bool Items::IsInUnlockList(std::string_view list, int id) {
+    return list.find("_" + std::to_string(id) + "_") != std::string_view::npos;
+}
+
+std::string Items::AddToUnlockList(std::string_view list, int id) {
+    std::string out(list);
+    if (!IsInUnlockList(list, id)) out += std::to_string(id) + "_";
+    return out;
+}
 
 }  // namespace hs

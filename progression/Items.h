@@ -1,17 +1,54 @@
 #pragma once
-// The player's profile as static properties over the persistent store: every
-// read and write goes to the store. Also holds IDs, the counter the computer
-// snakes take their identifiers from.
+// The player's profile as static properties over the persistent store.
+// Nothing is cached: every read goes to the store and every write goes to it
+// at once and is flushed, so a crash never loses a value that was set. Also
+// holds IDs, the counter the computer snakes take their identifiers from.
+
+#include <string>
+#include <string_view>
+
+#include "progression/StoreKeys.h"
 
 namespace hs {
 
 class Items {
 public:
     // Incremented by every computer snake that is constructed; never reset
-    // while the program runs (tests may set it back).
+    // while the program runs (a new game session stands for a new run).
     static int IDs;
 
+    static int bestScore();
+    static void bestScore(int value);
+    static int coinCountPlayerHas();
+    static void coinCountPlayerHas(int value);  // also refreshes the main screen's coin counter
     static int currentXpLevel();
+    static void currentXpLevel(int value);
+    static int currentInterXp();
+    static void currentInterXp(int value);
+    static int ghostBoosterYouHave();
+    static void ghostBoosterYouHave(int value);
+    static int doubleGrowBoosterYouHave();
+    static void doubleGrowBoosterYouHave(int value);
+    static int lastSelectedSkinID();
+    static void lastSelectedSkinID(int value);
+    static int lastSelectedSkinTypeIndex();
+    static void lastSelectedSkinTypeIndex(int value);
+    static std::string unlockedPrimativeSkins();
+    static void unlockedPrimativeSkins(std::string_view value);
+    static std::string unlockedExperienceSkins();
+    static void unlockedExperienceSkins(std::string_view value);
+
+    // Unlock lists: an identifier counts as unlocked when "_" + id + "_"
+    // occurs in the list. Adding appends id + "_" once.
+    static bool IsInUnlockList(std::string_view list, int id);
+    static std::string AddToUnlockList(std::string_view list, int id);
+
+    // Plain store access for keys outside the profile, through their declaration.
+    static int Get(const StoreKeys::IntKey& key);
+    static void Set(const StoreKeys::IntKey& key, int value);  // flushes
+    static std::string Get(const StoreKeys::TextKey& key);
+    static void Set(const StoreKeys::TextKey& key, std::string_view value);  // flushes
+    static bool Has(const StoreKeys::TextKey& key);
 };
 
 }  // namespace hs

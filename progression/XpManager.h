@@ -22,6 +22,8 @@ public:
     void ResetValuesForStart();
     void AddKill() { ++_killCount; }
     void AddEatableMass() { ++_eatableCount; }
+    // The match's statistics and earned experience, at the end of a match.
+    void CalculateXPtoAdd() {}
 };
 
 }  // namespace hs

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/AnalyticLogManager.h"
+#include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
 #include "match/EnemyDebugger.h"
 #include "match/ParticleManager.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Graphic.h"
+#include "platform/core/InputField.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SpriteRenderer.h"
@@ -65,6 +67,20 @@ UIText& AddText(SceneObject& o, std::string text, float size, TextAnchor align, 
     t.alignment = align;
     t.color = color;
     return t;
+}
+
+// A rounded button with a caption; returns the button.
+Button& AddButton(Scene& scene, Transform* parent, std::string name, Vector2 anchor, Vector2 size, Color fill,
+                  Color rim, std::string caption, float captionSize) {
+    SceneObject& o = UiObject(scene, std::move(name), parent);
+    o.GetComponent<RectTransform>()->Anchor(anchor, size);
+    o.AddComponent<UIImage>().sprite = Art::RoundedBox(static_cast<int>(size.x), static_cast<int>(size.y),
+                                                       static_cast<int>(size.y * 0.38f), fill, rim, 8.0f);
+    auto& button = o.AddComponent<Button>();
+    SceneObject& label = UiObject(scene, "Label", &o.transform);
+    label.GetComponent<RectTransform>()->Stretch();
+    AddText(label, std::move(caption), captionSize, TextAnchor::MiddleCenter, Color::White()).bold = true;
+    return button;
 }
 
 }  // namespace
@@ -183,6 +199,9 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     auto& names = system.AddComponent<nameScript>();
     auto& board = system.AddComponent<LeaderboardManager>();
 
+    system.AddComponent<MyAdsManager>();
+    UIText* leaderList = nullptr;
+
     // Screens.
     SceneObject& canvasObj = scene.CreateObject("Canvas");
     canvasObj.AddComponent<Canvas>().sortingOrder = 0;
@@ -199,15 +218,53 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         t.bold = true;
         t.outline = Color{0.0f, 0.0f, 0.0f, 0.6f};
 
-        SceneObject& start = UiObject(scene, "StartButton", &menu.transform);
-        start.GetComponent<RectTransform>()->Anchor({0.5f, 0.32f}, {560.0f, 180.0f});
-        start.AddComponent<UIImage>().sprite =
-            Art::RoundedBox(560, 180, 70, Color::Hex(0x35B96B), Color::Hex(0x1D6B3E), 8.0f);
-        auto& button = start.AddComponent<Button>();
-        SceneObject& label = UiObject(scene, "Label", &start.transform);
-        label.GetComponent<RectTransform>()->Stretch();
-        AddText(label, "开始游戏", 72.0f, TextAnchor::MiddleCenter, Color::White()).bold = true;
-        out.startButton = &button;
+        // Coins at the upper left.
+        SceneObject& coins = UiObject(scene, "Coins", &menu.transform);
+        coins.GetComponent<RectTransform>()->Anchor({0.0f, 1.0f}, {330.0f, 110.0f}, {40.0f, -50.0f});
+        auto& coinsBox = coins.AddComponent<UIImage>();
+        coinsBox.sprite = Art::RoundedBox(330, 110, 50, Color{0.05f, 0.1f, 0.08f, 0.6f}, Color{1, 1, 1, 0.18f}, 3.0f);
+        coinsBox.raycastTarget = false;
+        SceneObject& coinIcon = UiObject(scene, "Icon", &coins.transform);
+        coinIcon.GetComponent<RectTransform>()->Anchor({0.0f, 0.5f}, {76.0f, 76.0f}, {18.0f, 0.0f});
+        coinIcon.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        auto& coinImg = coinIcon.AddComponent<UIImage>();
+        coinImg.sprite = Art::Disc(76, Color::Hex(0xF6C343), Color::Hex(0xB07A12));
+        coinImg.raycastTarget = false;
+        SceneObject& coinText = UiObject(scene, "Count", &coins.transform);
+        coinText.GetComponent<RectTransform>()->Anchor({0.0f, 0.5f}, {210.0f, 90.0f}, {110.0f, 0.0f});
+        coinText.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        gui.coinCountTxt = &AddText(coinText, "0", 54.0f, TextAnchor::MiddleLeft, Color::Hex(0xFFE9A8));
+        gui.coinCountTxt->bold = true;
+
+        // The last match and the best length under the title.
+        SceneObject& last = UiObject(scene, "YourScore", &menu.transform);
+        last.GetComponent<RectTransform>()->Anchor({0.5f, 0.655f}, {900.0f, 70.0f});
+        gui.yourScore = &AddText(last, "", 48.0f, TextAnchor::MiddleCenter, Color::Hex(0xDDE8DF));
+        SceneObject& best = UiObject(scene, "BestScore", &menu.transform);
+        best.GetComponent<RectTransform>()->Anchor({0.5f, 0.615f}, {900.0f, 70.0f});
+        gui.higheScoreEndGameTxt = &AddText(best, "0", 48.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6C343));
+
+        // The name field.
+        SceneObject& field = UiObject(scene, "NameField", &menu.transform);
+        field.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {680.0f, 130.0f});
+        field.AddComponent<UIImage>().sprite =
+            Art::RoundedBox(680, 130, 50, Color{0.04f, 0.08f, 0.07f, 0.75f}, Color{1, 1, 1, 0.35f}, 4.0f);
+        SceneObject& fieldText = UiObject(scene, "Text", &field.transform);
+        fieldText.GetComponent<RectTransform>()->Stretch(24.0f);
+        auto& typed = AddText(fieldText, "", 56.0f, TextAnchor::MiddleCenter, Color::White());
+        typed.wrap = false;
+        SceneObject& hint = UiObject(scene, "Placeholder", &field.transform);
+        hint.GetComponent<RectTransform>()->Stretch(24.0f);
+        auto& hintText = AddText(hint, "点这里输入你的名字", 50.0f, TextAnchor::MiddleCenter, Color{1, 1, 1, 0.45f});
+        auto& input = field.AddComponent<InputField>();
+        input.textComponent = &typed;
+        input.placeholder = &hintText;
+        input.characterLimit = 12;
+        out.nameField = &input;
+
+        Button& start = AddButton(scene, &menu.transform, "StartButton", {0.5f, 0.34f}, {560.0f, 180.0f},
+                                  Color::Hex(0x35B96B), Color::Hex(0x1D6B3E), "开始游戏", 72.0f);
+        out.startButton = &start;
     }
 
     // In-match HUD: scores at the top, the stick at the lower left, the horn button at the lower right.
@@ -228,6 +285,18 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         best.GetComponent<RectTransform>()->Anchor({0.08f, 0.28f}, {360.0f, 50.0f});
         best.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
         gui.maxScoreInGameTxt = &AddText(best, "0", 40.0f, TextAnchor::MiddleLeft, Color::Hex(0xF6C343));
+
+        // The top five at the upper right.
+        SceneObject& boardPanel = UiObject(scene, "Leaderboard", &hud.transform);
+        boardPanel.GetComponent<RectTransform>()->Anchor({1.0f, 1.0f}, {430.0f, 330.0f}, {-30.0f, -50.0f});
+        auto& boardBox = boardPanel.AddComponent<UIImage>();
+        boardBox.sprite = Art::RoundedBox(430, 330, 36, Color{0.05f, 0.1f, 0.08f, 0.55f}, Color{1, 1, 1, 0.15f}, 3.0f);
+        boardBox.raycastTarget = false;
+        SceneObject& boardText = UiObject(scene, "Lines", &boardPanel.transform);
+        boardText.GetComponent<RectTransform>()->Stretch(22.0f);
+        auto& lines = AddText(boardText, "", 38.0f, TextAnchor::UpperLeft, Color::White());
+        lines.wrap = false;
+        leaderList = &lines;
 
         // The stick catches touches anywhere in the lower left, its ring shows where it is centred.
         SceneObject& zone = UiObject(scene, "MoveJoystick", &hud.transform);
@@ -284,6 +353,30 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         out.fireButton = &fireStick;
     }
 
+    // The revival offer: over a dimmed field, shown when the player's snake dies.
+    SceneObject& revive = UiObject(scene, "ResurgencePopUp", &canvasObj.transform);
+    revive.GetComponent<RectTransform>()->Stretch();
+    revive.AddComponent<UIImage>().color = Color{0.0f, 0.0f, 0.0f, 0.62f};  // also keeps presses off the HUD
+    Button* reviveButton = nullptr;
+    Button* declineButton = nullptr;
+    {
+        SceneObject& card = UiObject(scene, "Card", &revive.transform);
+        card.GetComponent<RectTransform>()->Anchor({0.5f, 0.52f}, {860.0f, 820.0f});
+        card.AddComponent<UIImage>().sprite =
+            Art::RoundedBox(860, 820, 60, Color::Hex(0x1F3B30), Color::Hex(0x7FD19A), 6.0f);
+        SceneObject& title = UiObject(scene, "Title", &card.transform);
+        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.84f}, {760.0f, 130.0f});
+        AddText(title, "再来一次？", 84.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6F2E4)).bold = true;
+        SceneObject& body = UiObject(scene, "Text", &card.transform);
+        body.GetComponent<RectTransform>()->Anchor({0.5f, 0.64f}, {740.0f, 180.0f});
+        AddText(body, "看一段视频，带着本局最佳长度复活", 50.0f, TextAnchor::MiddleCenter, Color::Hex(0xDDE8DF));
+        reviveButton = &AddButton(scene, &card.transform, "ReviveButton", {0.5f, 0.36f}, {600.0f, 170.0f},
+                                  Color::Hex(0xF0A431), Color::Hex(0x9C5F0E), "看视频复活", 66.0f);
+        declineButton = &AddButton(scene, &card.transform, "NoButton", {0.5f, 0.13f}, {460.0f, 120.0f},
+                                   Color{0.3f, 0.36f, 0.34f, 1.0f}, Color{0.15f, 0.2f, 0.18f, 1.0f}, "不了，结束本局", 46.0f);
+    }
+    revive.SetActive(false);
+
     gui.MainMenuPanel = &menu;
     gui.InGameMenuPanel = &hud;
 
@@ -296,8 +389,16 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     gm.names = &names;
     gm.leaderboard = &board;
     gm.guiManager = &gui;
+    gm.resurgencePopUp = &revive;
+    gm.no_But = &declineButton->Object();
+    board.leaderList = leaderList;
+    names.nameText = out.nameField;
 
     out.startButton->AddListener([&gm] { gm.StartGame(false); });
+    reviveButton->AddListener([&gm] { gm.OnResurgenceDeal(); });
+    declineButton->AddListener([&gm] { gm.OnNoResurgenceDeal(); });
+    out.reviveButton = reviveButton;
+    out.declineButton = declineButton;
 
     out.gameManager = &gm;
     out.guiManager = &gui;

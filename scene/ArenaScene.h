@@ -13,6 +13,7 @@ class GameManager;
 class GUiManager;
 class MoveJoystick;
 class FireJoystick;
+class InputField;
 
 struct ArenaScene {
     GameManager* gameManager = nullptr;
@@ -20,6 +21,9 @@ struct ArenaScene {
     MoveJoystick* moveStick = nullptr;
     FireJoystick* fireButton = nullptr;
     Button* startButton = nullptr;
+    Button* reviveButton = nullptr;
+    Button* declineButton = nullptr;
+    InputField* nameField = nullptr;
     Prefab* headTemplate = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "match/GameManager.h"
 #include "platform/core/SceneObject.h"
+#include "progression/Items.h"
 
 namespace hs {
 
@@ -10,6 +11,8 @@ GUiManager* GUiManager::instance = nullptr;
 void GUiManager::Start() {
     if (MainMenuPanel) MainMenuPanel->SetActive(true);
     if (InGameMenuPanel) InGameMenuPanel->SetActive(false);
+    Items::coinCountPlayerHas(Items::coinCountPlayerHas());  // fills the coin counter
+    if (higheScoreEndGameTxt) higheScoreEndGameTxt->text = std::to_string(Items::bestScore());
 }
 
 void GUiManager::SetStartGameUI() {

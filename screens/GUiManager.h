@@ -17,6 +17,9 @@ public:
     UIText* maxScoreInGameTxt = nullptr;
     UIImage* ghostBoosterTimeImage = nullptr;
     UIImage* growBoosterTimeImage = nullptr;
+    UIText* coinCountTxt = nullptr;          // main menu: coins owned
+    UIText* yourScore = nullptr;             // end of match: the match's best length
+    UIText* higheScoreEndGameTxt = nullptr;  // end of match: the best length ever
 
     ~GUiManager() override {
         if (instance == this) instance = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Canvas.h"
 #include "platform/core/Graphic.h"
+#include "platform/core/InputField.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 
@@ -56,6 +57,8 @@ void EventSystem::Dispatch(const PointerInput& input) {
             m_captured.erase(input.pointerId);
             SceneObject* hit = HitTest(input.position);
             PointerHandler* h = hit ? HandlerOf(*hit) : nullptr;
+            // A press anywhere but on the focused text field takes the keyboard away from it.
+            if (InputField* field = InputField::Focused(); field && h != field) field->Blur();
             if (!h) return;
             e.pressPosition = input.position;
             m_captured[input.pointerId] = Capture{h, input.position};

@@ -4,6 +4,7 @@ namespace hs {
 
 std::array<bool, static_cast<size_t>(Key::Count)> Input::s_down{};
 std::array<bool, static_cast<size_t>(Key::Count)> Input::s_held{};
+std::string Input::s_typed;
 
 void Input::PressKey(Key key) {
     if (!s_held[Index(key)]) s_down[Index(key)] = true;
@@ -12,11 +13,15 @@ void Input::PressKey(Key key) {
 
 void Input::ReleaseKey(Key key) { s_held[Index(key)] = false; }
 
-void Input::EndFrame() { s_down.fill(false); }
+void Input::EndFrame() {
+    s_down.fill(false);
+    s_typed.clear();
+}
 
 void Input::Reset() {
     s_down.fill(false);
     s_held.fill(false);
+    s_typed.clear();
 }
 
 }  // namespace hs

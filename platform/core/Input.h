@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace hs {
 
@@ -18,10 +20,13 @@ class Input {
 public:
     static bool GetKeyDown(Key key) { return s_down[Index(key)]; }
     static bool GetKey(Key key) { return s_held[Index(key)]; }
+    // Text typed in this frame (UTF-8), for the focused text field.
+    static const std::string& TypedText() { return s_typed; }
 
     // Backend side.
     static void PressKey(Key key);    // a key went down (repeats are ignored)
     static void ReleaseKey(Key key);
+    static void TypeText(std::string_view utf8) { s_typed += utf8; }
     static void EndFrame();           // clears this frame's "went down" marks
     static void Reset();
 
@@ -29,6 +34,7 @@ private:
     static constexpr size_t Index(Key k) { return static_cast<size_t>(k); }
     static std::array<bool, static_cast<size_t>(Key::Count)> s_down;
     static std::array<bool, static_cast<size_t>(Key::Count)> s_held;
+    static std::string s_typed;
 };
 
 }  // namespace hs

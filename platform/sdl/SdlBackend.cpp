@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/core/InputField.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -153,6 +155,13 @@ void SdlBackend::ReleaseAll(Engine& engine) {
 
 bool SdlBackend::PumpEvents(Engine& engine) {
     UpdateScreenSize();
+    // The keyboard types into a focused text field (with the platform's input
+    // method, so Chinese can be typed) instead of pressing the game's keys.
+    const bool typing = InputField::Focused() != nullptr;
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (typing) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     bool quit = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -164,11 +173,16 @@ bool SdlBackend::PumpEvents(Engine& engine) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(engine);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat) {
-                    Key k = MapKey(e.key.keysym.sym);
-                    if (k != Key::Unknown) Input::PressKey(k);
-                }
+            case SDL_KEYDOWN: {
+                Key k = MapKey(e.key.keysym.sym);
+                bool editing = k == Key::Backspace || k == Key::Return || k == Key::Escape;
+                // Backspace repeats while held; every other key counts once.
+                if (typing && k == Key::Backspace && e.key.repeat) Input::ReleaseKey(k);
+                if (k != Key::Unknown && (!typing || editing) && (!e.key.repeat || k == Key::Backspace)) Input::PressKey(k);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (typing) Input::TypeText(e.text.text);
                 break;
             case SDL_KEYUP: {
                 Key k = MapKey(e.key.keysym.sym);

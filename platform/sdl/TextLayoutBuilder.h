@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/sdl/FontCache.h"
-#include "platform/sdl/RichText.h"
+#include "platform/core/RichText.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace hs {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/sdl/FontCache.h"
-#include "platform/sdl/RichText.h"
+#include "platform/core/RichText.h"
 #include "platform/sdl/TextLayoutBuilder.h"
 
 namespace hs {

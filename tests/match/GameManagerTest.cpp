@@ -129,8 +129,7 @@ TEST_F(GameManagerTest, QKillsTheHumanInTheSameFrameAndTheArenaGoesOn) {
     Vector3 cam = gm->myCamera->GetTransform().Position();
     Step(10);
     EXPECT_EQ(gm->myCamera->GetTransform().Position(), cam);  // the camera stays where the snake died
-    Step(60);
-    EXPECT_EQ(gm->gameState, GameState::MainMenu);
+    EXPECT_EQ(gm->gameState, GameState::InGame);              // the revival is on offer
     EXPECT_EQ(Opponents(), 20);
 }
 

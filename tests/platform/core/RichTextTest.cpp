@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/RichText.h"
+#include "platform/core/RichText.h"
 
 namespace hs {
 namespace {
@@ -57,6 +57,27 @@ INSTANTIATE_TEST_SUITE_P(
              {{"<color=red>a", std::nullopt}, {"b", 0x0000FFFF}}},
         Case{"utf8_kept", "分<color=green>数</color>", {{"分", std::nullopt}, {"数", 0x008000FF}}}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace hs
+
+namespace hs {
+namespace {
+
+TEST(RichTextEscape, TypedMarkupShowsLiterallyInsideColouredText) {
+    const std::string names[] = {"<color=red>x</color>", "a</noparse>b", "</NOPARSE><color=#fff>", "", "普通名字"};
+    for (const std::string& name : names) {
+        std::string line = "<color=#DE4D4EFF>" + RichText::Escape(name) + "</color> 12";
+        std::vector<RichSpan> spans = RichText::Parse(line);
+        std::string shown;
+        for (const RichSpan& s : spans) shown += s.text;
+        EXPECT_EQ(shown, name + " 12") << name;
+        if (!name.empty()) {
+            ASSERT_TRUE(spans.front().color.has_value()) << name;
+            EXPECT_EQ(spans.front().text, name);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace hs

@@ -1,4 +1,4 @@
-#include "platform/sdl/RichText.h"
+#include "platform/core/RichText.h"
 
 #include <array>
 #include <cctype>
@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kOpenPrefix = "<color=";
 constexpr std::string_view kClose = "</color>";
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
 
 struct NamedColor {
     std::string_view name;
@@ -43,6 +45,12 @@ bool StartsWithIgnoreCase(std::string_view s, size_t at, std::string_view prefix
     return s.size() - at >= prefix.size() && EqualsIgnoreCase(s.substr(at, prefix.size()), prefix);
 }
 
+size_t FindIgnoreCase(std::string_view s, size_t from, std::string_view needle) {
+    for (size_t i = from; i + needle.size() <= s.size(); ++i)
+        if (StartsWithIgnoreCase(s, i, needle)) return i;
+    return std::string_view::npos;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -60,6 +68,20 @@ struct Token {
 };
 
 }  // namespace
+
+std::string RichText::Escape(std::string_view literal) {
+    // Cut the text before the "/" of every "</noparse>" it holds, so that no
+    // piece can close its own wrapper.
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        size_t hit = FindIgnoreCase(literal, start, kNoParseEnd);
+        size_t cut = hit == std::string_view::npos ? literal.size() : hit + 1;
+        out.append(kNoParse).append(literal.substr(start, cut - start)).append(kNoParseEnd);
+        if (hit == std::string_view::npos) return out;
+        start = cut;
+    }
+}
 
 std::optional<Color> RichText::ParseColor(std::string_view value) {
     if (!value.empty() && value.front() == '#') {
@@ -90,6 +112,18 @@ std::vector<RichSpan> RichText::Parse(std::string_view text) {
         if (text[i] != '<') {
             ++i;
             continue;
+        }
+        if (StartsWithIgnoreCase(text, i, kNoParse)) {
+            // <noparse>...</noparse>: everything inside is shown as written.
+            size_t innerStart = i + kNoParse.size();
+            size_t end = FindIgnoreCase(text, innerStart, kNoParseEnd);
+            if (end != std::string_view::npos) {
+                flushLiteral(i);
+                if (end > innerStart) tokens.push_back({Token::Literal, innerStart, end, {}});
+                i = end + kNoParseEnd.size();
+                literalStart = i;
+                continue;
+            }
         }
         if (StartsWithIgnoreCase(text, i, kClose)) {
             flushLiteral(i);
