@@ -29,6 +29,9 @@ test: build
 bench: build
 	./$(BUILD)/hornsnake_bench
 
+screenshots: build
+	./$(BUILD)/hornsnake --screens docs/screens
+
 sanitize:
 	@$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_EXTRA=-DSANITIZE=ON
 

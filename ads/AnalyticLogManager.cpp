@@ -2,6 +2,8 @@
 
 #include "platform/core/Analytics.h"
 
+#include <string>
+
 namespace hs {
 
 AnalyticLogManager* AnalyticLogManager::instance = nullptr;
@@ -17,5 +19,12 @@ void AnalyticLogManager::ClassicModeRewardedStartCount() { Send("ClassicMode:Rew
 void AnalyticLogManager::GhostBoosterUse() { Send("Purchase:InGameItem:GhostBoosterUse"); }
 void AnalyticLogManager::GrowBoosterUse() { Send("Purchase:InGameItem:GrowBoosterUse"); }
 void AnalyticLogManager::ClassicScore(int score) { Send("ClassicMode:Score", static_cast<float>(score)); }
+void AnalyticLogManager::ClassicSurviveTime(int t) { Send("ClassicMode:SurviveTime", static_cast<float>(t)); }
+void AnalyticLogManager::ClassicKillCount(int n) { Send("ClassicMode:KillCount", static_cast<float>(n)); }
+void AnalyticLogManager::UserLevels(int level) { Send("ReachedLevels:" + std::to_string(level)); }
+void AnalyticLogManager::UnlockVeteranSkin(int id) {
+    Send("Purchase:InGameItem:TotalUnlockedVeteranSkinCount");
+    Send("Purchase:InGameItem:UnlockedVeteranSkinsIDs:" + std::to_string(id));
+}
 
 }  // namespace hs

@@ -19,6 +19,10 @@ public:
     void GhostBoosterUse();
     void GrowBoosterUse();
     void ClassicScore(int score);
+    void ClassicSurviveTime(int surviveTime);
+    void ClassicKillCount(int killCount);
+    void UserLevels(int levelNumber);
+    void UnlockVeteranSkin(int id);
 };
 
 }  // namespace hs

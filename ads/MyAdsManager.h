@@ -2,7 +2,8 @@
 // The ad manager: asks the store kit for rewarded videos and grants what a
 // completed video of each kind earns. It also holds the two switches many
 // screens read: the strategy flag isAds_GG0 and the language number. For now
-// it grants the revival; the other rewards come with the ads.
+// it grants free coins, the bigger start, double experience and the revival;
+// the cooldowns, boosters and strategies come with the ads.
 
 #include <array>
 #include <string>
@@ -17,8 +18,14 @@ public:
     static MyAdsManager* _instance;
 
     bool isAds_GG0 = false;   // strategy 0: no videos anywhere
+    bool isAds_GG2 = false;   // strategy 2: interstitial after a declined double experience, 10 s apart
+    bool isAds_GG3 = false;   // strategy 3: the same, 5 s apart
+    bool isCanPlayVideo = true;
+    bool isCanshowInsert = false;
     int32_t languageType = 0; // 0 Chinese, 1 English, ... 7 Spanish
-    // The default-name row of the translation table, one text per language.
+    // Rows of the translation table, one text per language.
+    std::array<std::string, 8> lan_22{"经验", "experience", "опыта", "expérience", "Erfahrung", "خبرة", "pengalaman", "experiencia"};
+    // The default-name row.
     std::array<std::string, 8> lan_36{"小角蛇", "Little Horn", "Рожок", "Petite Corne", "Hörnchen", "قرن صغير", "Tanduk Kecil", "Cuernito"};
 
     ~MyAdsManager() override;
@@ -26,12 +33,16 @@ public:
 
     void SetRewardAdsVideo(int adsTypeNum);
     void PreLoadVideo();
+    void CommonInsertAds();
 
     void onVideoComplete(int adTypeNum) override;
     void onVideoFailed(int kind) override;
     void onVideoClose(int) override {}
     void onVideoShow(int) override {}
 
+    void AddFreeCoins(const std::string& rewardName);
+    void CertainLengthStart(const std::string& rewardName);
+    void DoubleReward(const std::string& rewardName);
     void Resurgence(const std::string& rewardName);
 
 private:

@@ -10,25 +10,18 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/HeadlessReport.h"
+#include "app/ScreenTour.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextAssets.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/UserFolder.h"
+#include "platform/store/SqliteStore.h"
 
 namespace hs {
 
 namespace {
-
-void InstallAssetFolder() {
-    TextAssets::SetSource([](std::string_view name) -> std::optional<std::string> {
-        std::ifstream in(std::string(HORNSNAKE_ASSET_DIR) + "/" + std::string(name) + ".txt", std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    });
-}
 
 uint64_t FreshSeed() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -40,7 +33,10 @@ void RunFixed(GameSession& session, const Options& o, long long frames) {
     Autopilot pilot;
     backend.SetScript([&](Engine&, long long frame) {
         if (!o.play) return;
-        if (frame == 0) session.Tap(session.Arena().startButton->Object());
+        if (frame == 0) {
+            session.SkipLaunchOverlay();
+            session.Tap(session.Arena().startButton->Object());
+        }
         pilot.BeforeFrame(session, frame);
     });
     for (long long f = 0; f < frames; ++f) {
@@ -49,12 +45,24 @@ void RunFixed(GameSession& session, const Options& o, long long frames) {
     }
 }
 
+// The saved profile: in --profile DIR, else (for the window) in the per-user
+// folder. Headless runs without --profile use a fresh profile in memory so
+// that tools and tests never touch the player's save.
+std::unique_ptr<SqliteStore> OpenProfile(const Options& o) {
+    std::string folder = o.profile;
+    if (folder.empty() && !o.headless && o.screenshot.empty()) folder = UserDataFolder();
+    if (folder.empty()) return nullptr;
+    return SqliteStore::Open(folder);
+}
+
 }  // namespace
 
 int RunGame(const Options& o) {
-    InstallAssetFolder();
+    if (!o.screens.empty()) return RunScreenTour(o.screens, o.width, o.height) == 0 ? 0 : 1;
     SessionOptions so;
     so.opponents = o.opponents;
+    std::unique_ptr<SqliteStore> profile = OpenProfile(o);
+    so.store = profile.get();
 
     if (o.headless || !o.screenshot.empty()) {
         so.seed = o.seed.value_or(1);
@@ -81,7 +89,10 @@ int RunGame(const Options& o) {
     while (!o.frames || frame < *o.frames) {
         if (!backend.PumpEvents(session.GetEngine())) break;
         if (o.play) {
-            if (frame == 0) session.Tap(session.Arena().startButton->Object());
+            if (frame == 0) {
+                session.SkipLaunchOverlay();
+                session.Tap(session.Arena().startButton->Object());
+            }
             pilot.BeforeFrame(session, frame);
         }
         session.GetEngine().Frame(backend.NextFrameTime());

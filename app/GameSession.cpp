@@ -1,5 +1,10 @@
 #include "app/GameSession.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/TextAssets.h"
+
 #include "match/FireJoystick.h"
 #include "match/GameManager.h"
 #include "match/MoveJoystick.h"
@@ -9,8 +14,19 @@
 #include "platform/core/Screen.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progression/Items.h"
+#include "screens/GUiManager.h"
 
 namespace hs {
+
+void InstallAssetFolder() {
+    TextAssets::SetSource([](std::string_view name) -> std::optional<std::string> {
+        std::ifstream in(std::string(HORNSNAKE_ASSET_DIR) + "/" + std::string(name) + ".txt", std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    });
+}
 
 GameSession::GameSession(const SessionOptions& options) {
     // A session stands for one launch of the program: the process-wide values start fresh.
@@ -25,6 +41,7 @@ GameSession::GameSession(const SessionOptions& options) {
     KeyValueStore::current = options.store ? options.store : &m_memoryStore;
     Random::InitState(options.seed);
 
+    InstallAssetFolder();
     m_engine = std::make_unique<Engine>();
     m_arena = BuildArenaScene(m_engine->GetScene(), m_templates);
     m_engine->GetScene().Begin();
@@ -38,6 +55,14 @@ GameSession::~GameSession() {
 
 void GameSession::Step(int frames) {
     for (int i = 0; i < frames; ++i) m_engine->Frame(HeadlessBackend::kFrameTime);
+}
+
+void GameSession::SkipLaunchOverlay() {
+    if (GUiManager* gui = m_arena.guiManager) {
+        gui->CancelInvoke();
+        if (gui->healthHit) gui->healthHit->SetActive(false);
+        gui->CloseLoadingPanel1();
+    }
 }
 
 void GameSession::Tap(const SceneObject& element) {

@@ -14,6 +14,9 @@
 
 namespace hs {
 
+// Text assets come from the game's asset folder.
+void InstallAssetFolder();
+
 struct SessionOptions {
     uint64_t seed = 1;
     int opponents = 20;                 // the game keeps twenty; stress runs change it
@@ -33,6 +36,8 @@ public:
 
     // Runs frames of exactly 1/60 s.
     void Step(int frames = 1);
+    // Lifts the launch overlay at once (automated play does not wait for it).
+    void SkipLaunchOverlay();
     // A tap on a UI element: press and release at its centre in the next frame.
     void Tap(const SceneObject& element);
 

@@ -24,8 +24,13 @@ std::string UsageText() {
            "                       autopilot steer the snake with the movement stick\n"
            "  --screenshot FILE    after the frames, draw the frame offscreen into FILE (PNG);\n"
            "                       needs no display\n"
+           "  --screens DIR        render the launch overlay, menu, HUD, revival offer, statistics\n"
+           "                       and level-up screens into PNG files in DIR; needs no display\n"
            "  --width W, --height H  window or screenshot size in pixels (default 540 x 960)\n"
            "  --opponents N        number of computer snakes, for stress runs (default 20)\n"
+           "  --profile DIR        keep the saved profile (profile.db) in DIR; without it the\n"
+           "                       window uses the per-user data folder and headless runs a\n"
+           "                       fresh profile in memory\n"
            "  --help               show this text\n";
 }
 
@@ -69,6 +74,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = value("a file name");
             if (!v) return r;
             o.screenshot = *v;
+        } else if (a == "--screens") {
+            const std::string* v = value("a folder");
+            if (!v) return r;
+            o.screens = *v;
+        } else if (a == "--profile") {
+            const std::string* v = value("a folder");
+            if (!v) return r;
+            if (v->empty()) {
+                r.error = "--profile needs a folder";
+                return r;
+            }
+            o.profile = *v;
         } else if (a == "--width" || a == "--height") {
             const std::string* v = value("a size in pixels");
             int n = 0;

@@ -17,6 +17,8 @@ struct Options {
     int width = 540;
     int height = 960;
     int opponents = 20;                // benchmarks and stress runs only
+    std::string screens;               // render the screen tour into this folder
+    std::string profile;               // folder of the saved profile; empty: the per-user folder
     bool help = false;
 };
 

@@ -16,6 +16,7 @@ namespace {
 
 struct Match {
     explicit Match(int opponents = 20) : session(Options(opponents)) {
+        session.SkipLaunchOverlay();
         session.Tap(session.Arena().startButton->Object());
         session.Step(1);
         hs::Player& me = *session.Arena().gameManager->myPlayer;

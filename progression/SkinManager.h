@@ -1,6 +1,9 @@
 #pragma once
-// The skin catalogue and the player's choice among it. For now it knows the
-// default skin only: the player's snake and every opponent wear it.
+// The skin catalogue and the player's choice among it. For now: the default
+// skin, which every opponent wears, and the veteran skins that levels earn
+// (veteran skin k belongs to level 5 k). The shop comes with the skins.
+
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "progression/Skin.h"
@@ -14,12 +17,17 @@ public:
     bool useSkinManager = true;
     Skin defaultSkin;
     Skin selectedSkin;
+    std::vector<Skin> skins;         // premium, bought with coins
+    std::vector<Skin> skinsVeteran;  // earned by levels
 
     ~SkinManager() override {
         if (instance == this) instance = nullptr;
     }
     void Awake() override { instance = this; }
-    void Start() override { selectedSkin = defaultSkin; }
+    void Start() override;
+
+    // Wears skin `_skinID` (1-based) of the premium (0) or veteran (1) list.
+    void ChangeMySkin(int _skinID, int _typeId);
 
     // A skin for a computer snake.
     Skin GetRandomSkin() const { return defaultSkin; }

@@ -18,6 +18,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/Graphic.h"
 #include "platform/core/InputField.h"
+#include "platform/core/Log.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SpriteRenderer.h"
@@ -34,6 +35,7 @@ constexpr int kHornOrder = 1000;     // horns read over every body they cross
 constexpr int kEggOrder = 1;         // eggs lie under every snake
 constexpr int kParticleOrder = 1100; // eating bursts over everything
 constexpr int kParticlesPerBurst = 10;
+constexpr int kVeteranSkins = 21;    // levels 5 to 105
 constexpr float kFieldSize = 100.0f;
 
 Prefab& NewTemplate(std::vector<std::unique_ptr<Prefab>>& templates, std::string name) {
@@ -69,11 +71,49 @@ UIText& AddText(SceneObject& o, std::string text, float size, TextAnchor align, 
     return t;
 }
 
+const Color kPanelDim{0.05f, 0.1f, 0.08f, 0.6f};
+
+// A picture on a screen, centred `offset` from its anchor.
+UIImage& Picture(Scene& scene, Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset,
+                 SpritePtr sprite) {
+    SceneObject& o = UiObject(scene, std::move(name), &parent);
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, size, offset);
+    auto& img = o.AddComponent<UIImage>();
+    img.sprite = std::move(sprite);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
+// A round button with an icon.
+Button& IconButton(Scene& scene, Transform& parent, std::string name, Vector2 anchor, Vector2 offset, const char* icon) {
+    SceneObject& o = UiObject(scene, std::move(name), &parent);
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, {120.0f, 120.0f}, offset);
+    o.AddComponent<UIImage>().sprite = Art::Disc(120, kPanelDim, Color{1, 1, 1, 0.35f});
+    Picture(scene, o.transform, "Icon", {0.5f, 0.5f}, {76.0f, 76.0f}, {}, Art::Icon(icon, 76));
+    return o.AddComponent<Button>();
+}
+
+// A small badge with an icon and a count, on a corner of a button.
+UIText& CountBadge(Scene& scene, Transform& parent, Vector2 anchor, Vector2 offset, const char* icon) {
+    SceneObject& o = UiObject(scene, "Badge", &parent);
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, {84.0f, 64.0f}, offset);
+    auto& box = o.AddComponent<UIImage>();
+    box.sprite = Art::RoundedBox(84, 64, 30, Color{0.05f, 0.05f, 0.1f, 0.85f}, Color{1, 1, 1, 0.4f}, 3.0f);
+    box.raycastTarget = false;
+    Picture(scene, o.transform, "Icon", {0.0f, 0.5f}, {40.0f, 40.0f}, {22.0f, 0.0f}, Art::Icon(icon, 40));
+    SceneObject& t = UiObject(scene, "Count", &o.transform);
+    t.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.5f}, {44.0f, 60.0f}, {-26.0f, 0.0f});
+    UIText& text = AddText(t, "0", 36.0f, TextAnchor::MiddleCenter, Color::White());
+    text.bold = true;
+    return text;
+}
+
 // A rounded button with a caption; returns the button.
 Button& AddButton(Scene& scene, Transform* parent, std::string name, Vector2 anchor, Vector2 size, Color fill,
                   Color rim, std::string caption, float captionSize) {
     SceneObject& o = UiObject(scene, std::move(name), parent);
-    o.GetComponent<RectTransform>()->Anchor(anchor, size);
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, size, {});
     o.AddComponent<UIImage>().sprite = Art::RoundedBox(static_cast<int>(size.x), static_cast<int>(size.y),
                                                        static_cast<int>(size.y * 0.38f), fill, rim, 8.0f);
     auto& button = o.AddComponent<Button>();
@@ -189,6 +229,10 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     auto& skins = system.AddComponent<SkinManager>();
     skins.defaultSkin = defaultSkin;
     skins.selectedSkin = defaultSkin;
+    // Veteran skins, one for every fifth level up to 105: the default look in
+    // turning colours, brighter every round of the colour wheel.
+    for (int k = 1; k <= kVeteranSkins; ++k)
+        skins.skinsVeteran.push_back(Art::RecolorSkin(defaultSkin, static_cast<float>(k) * 0.137f, 0.85f + 0.01f * static_cast<float>(k % 7)));
     auto& grid = system.AddComponent<CollisionSystem>();
     grid.egg1 = &egg1T.Root();
     grid.egg4 = &egg4T.Root();
@@ -208,45 +252,111 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     canvasObj.AddComponent<RectTransform>().Stretch();
     auto& gui = system.AddComponent<GUiManager>();
 
-    // Main menu: a title and the start button.
-    SceneObject& menu = UiObject(scene, "MainMenuPanel", &canvasObj.transform);
+    // Main menu over the roaming arena.
+    SceneObject& menu = UiObject(scene, "mainMenuPanel", &canvasObj.transform);
     menu.GetComponent<RectTransform>()->Stretch();
+    Button* skinsButton = nullptr;
+    Button* boostersButton = nullptr;
+    Button* freeCoinButton = nullptr;
+    Button* biggerStartButton = nullptr;
+    Button* soundButton = nullptr;
+    Button* socialButton = nullptr;
     {
-        SceneObject& title = UiObject(scene, "Title", &menu.transform);
-        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.72f}, {1000.0f, 200.0f});
-        auto& t = AddText(title, "角蛇竞技场", 120.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6F2E4));
-        t.bold = true;
-        t.outline = Color{0.0f, 0.0f, 0.0f, 0.6f};
-
-        // Coins at the upper left.
-        SceneObject& coins = UiObject(scene, "Coins", &menu.transform);
+        // Coins at the upper left (hidden when the skin system is off).
+        SceneObject& coins = UiObject(scene, "coinInterface", &menu.transform);
         coins.GetComponent<RectTransform>()->Anchor({0.0f, 1.0f}, {330.0f, 110.0f}, {40.0f, -50.0f});
         auto& coinsBox = coins.AddComponent<UIImage>();
-        coinsBox.sprite = Art::RoundedBox(330, 110, 50, Color{0.05f, 0.1f, 0.08f, 0.6f}, Color{1, 1, 1, 0.18f}, 3.0f);
+        coinsBox.sprite = Art::RoundedBox(330, 110, 50, kPanelDim, Color{1, 1, 1, 0.18f}, 3.0f);
         coinsBox.raycastTarget = false;
-        SceneObject& coinIcon = UiObject(scene, "Icon", &coins.transform);
-        coinIcon.GetComponent<RectTransform>()->Anchor({0.0f, 0.5f}, {76.0f, 76.0f}, {18.0f, 0.0f});
-        coinIcon.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
-        auto& coinImg = coinIcon.AddComponent<UIImage>();
-        coinImg.sprite = Art::Disc(76, Color::Hex(0xF6C343), Color::Hex(0xB07A12));
-        coinImg.raycastTarget = false;
+        Picture(scene, coins.transform, "Icon", {0.0f, 0.5f}, {76.0f, 76.0f}, {56.0f, 0.0f}, Art::Icon("coin", 76));
         SceneObject& coinText = UiObject(scene, "Count", &coins.transform);
         coinText.GetComponent<RectTransform>()->Anchor({0.0f, 0.5f}, {210.0f, 90.0f}, {110.0f, 0.0f});
         coinText.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
         gui.coinCountTxt = &AddText(coinText, "0", 54.0f, TextAnchor::MiddleLeft, Color::Hex(0xFFE9A8));
         gui.coinCountTxt->bold = true;
+        gui.coinInterface = &coins;
 
-        // The last match and the best length under the title.
-        SceneObject& last = UiObject(scene, "YourScore", &menu.transform);
-        last.GetComponent<RectTransform>()->Anchor({0.5f, 0.655f}, {900.0f, 70.0f});
-        gui.yourScore = &AddText(last, "", 48.0f, TextAnchor::MiddleCenter, Color::Hex(0xDDE8DF));
+        // Sound and the social page at the upper right.
+        soundButton = &IconButton(scene, menu.transform, "SoundButton", {1.0f, 1.0f}, {-100.0f, -105.0f}, "sound");
+        socialButton = &IconButton(scene, menu.transform, "SocialButton", {1.0f, 1.0f}, {-240.0f, -105.0f}, "social");
+
+        // Level and experience bar.
+        SceneObject& xp = UiObject(scene, "XpBar", &menu.transform);
+        xp.GetComponent<RectTransform>()->AnchorCentered({0.5f, 1.0f}, {640.0f, 64.0f}, {40.0f, -250.0f});
+        auto& xpBack = xp.AddComponent<UIImage>();
+        xpBack.sprite = Art::Bar(640, 64, Color{0.03f, 0.07f, 0.06f, 0.8f});
+        xpBack.raycastTarget = false;
+        SceneObject& xpFill = UiObject(scene, "Fill", &xp.transform);
+        xpFill.GetComponent<RectTransform>()->Stretch(6.0f);
+        auto& fill = xpFill.AddComponent<UIImage>();
+        fill.sprite = Art::Bar(628, 52, Color::Hex(0x56C7F0));
+        fill.fillMethod = FillMethod::Horizontal;
+        fill.fillAmount = 0.0f;
+        fill.raycastTarget = false;
+        gui.currentInterXpProgresImage = &fill;
+        SceneObject& xpNums = UiObject(scene, "Numbers", &xp.transform);
+        xpNums.GetComponent<RectTransform>()->Stretch();
+        SceneObject& inter = UiObject(scene, "Inter", &xpNums.transform);
+        inter.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {300.0f, 60.0f}, {-10.0f, 0.0f});
+        inter.GetComponent<RectTransform>()->pivot = {1.0f, 0.5f};
+        gui.currentInterXpText = &AddText(inter, "0", 40.0f, TextAnchor::MiddleRight, Color::White());
+        SceneObject& need = UiObject(scene, "Need", &xpNums.transform);
+        need.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {300.0f, 60.0f}, {10.0f, 0.0f});
+        need.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        gui.nextXpLevelText = &AddText(need, "100", 40.0f, TextAnchor::MiddleLeft, Color::White());
+        SceneObject& slash = UiObject(scene, "Slash", &xpNums.transform);
+        slash.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {30.0f, 60.0f});
+        AddText(slash, "/", 40.0f, TextAnchor::MiddleCenter, Color{1, 1, 1, 0.7f});
+        SceneObject& badge = UiObject(scene, "LevelBadge", &xp.transform);
+        badge.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {130.0f, 130.0f}, {-50.0f, 0.0f});
+        auto& badgeImg = badge.AddComponent<UIImage>();
+        badgeImg.sprite = Art::Disc(130, Color::Hex(0x2E6FB0), Color::Hex(0xBFE6FF));
+        badgeImg.raycastTarget = false;
+        SceneObject& level = UiObject(scene, "Level", &badge.transform);
+        level.GetComponent<RectTransform>()->Stretch();
+        gui.currentXpLevelText = &AddText(level, "1", 58.0f, TextAnchor::MiddleCenter, Color::White());
+        gui.currentXpLevelText->bold = true;
+
+        // The logo: the emblem (one for Chinese, one for the other languages) and the title.
+        gui.logoArr = {Art::Emblem(Color::Hex(0x3DBB6A), Color::Hex(0xF4E9C8)),
+                       Art::Emblem(Color::Hex(0x3DA0BB), Color::Hex(0xF4E9C8))};
+        gui.logo_1 = &Picture(scene, menu.transform, "logo_1", {0.5f, 0.73f}, {300.0f, 300.0f}, {0.0f, 0.0f}, gui.logoArr[0]);
+        SceneObject& title = UiObject(scene, "Title", &menu.transform);
+        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.63f}, {1000.0f, 170.0f});
+        gui.logoTxt = &AddText(title, "角蛇竞技场", 116.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6F2E4));
+        gui.logoTxt->bold = true;
+        gui.logoTxt->outline = Color{0.0f, 0.0f, 0.0f, 0.6f};
+
+        // The best length and the worn skin.
         SceneObject& best = UiObject(scene, "BestScore", &menu.transform);
-        best.GetComponent<RectTransform>()->Anchor({0.5f, 0.615f}, {900.0f, 70.0f});
-        gui.higheScoreEndGameTxt = &AddText(best, "0", 48.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6C343));
+        best.GetComponent<RectTransform>()->Anchor({0.5f, 0.575f}, {900.0f, 70.0f});
+        SceneObject& bestCaption = UiObject(scene, "Caption", &best.transform);
+        bestCaption.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {400.0f, 70.0f}, {-10.0f, 0.0f});
+        bestCaption.GetComponent<RectTransform>()->pivot = {1.0f, 0.5f};
+        AddText(bestCaption, "最高长度", 46.0f, TextAnchor::MiddleRight, Color::Hex(0xDDE8DF));
+        SceneObject& bestValue = UiObject(scene, "Value", &best.transform);
+        bestValue.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {400.0f, 70.0f}, {10.0f, 0.0f});
+        bestValue.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        gui.higheScoreEndGameTxt = &AddText(bestValue, "0", 52.0f, TextAnchor::MiddleLeft, Color::Hex(0xF6C343));
+        gui.higheScoreEndGameTxt->bold = true;
+
+        SceneObject& preview = UiObject(scene, "SkinPreview", &menu.transform);
+        preview.GetComponent<RectTransform>()->Anchor({0.5f, 0.505f}, {520.0f, 150.0f});
+        gui.kuyrukUI = &Picture(scene, preview.transform, "kuyrukUI", {0.5f, 0.5f}, {95.0f, 118.0f}, {-190.0f, 0.0f}, defaultSkin.Kuyruk);
+        gui.kuyrukUI->GetTransform().SetLocalRotation(90.0f);
+        Picture(scene, preview.transform, "govde3", {0.5f, 0.5f}, {106.0f, 106.0f}, {-120.0f, 0.0f}, defaultSkin.Govde);
+        Picture(scene, preview.transform, "govde2", {0.5f, 0.5f}, {106.0f, 106.0f}, {-60.0f, 0.0f}, defaultSkin.Govde);
+        gui.govdeUI = &Picture(scene, preview.transform, "govdeUI", {0.5f, 0.5f}, {106.0f, 106.0f}, {0.0f, 0.0f}, defaultSkin.Govde);
+        gui.boynuz1UI = &Picture(scene, preview.transform, "boynuz1UI", {0.5f, 0.5f}, {44.0f, 76.0f}, {120.0f, 38.0f}, defaultSkin.Boynuz);
+        gui.boynuz1UI->GetTransform().SetLocalRotation(-80.0f);
+        gui.boynuz2UI = &Picture(scene, preview.transform, "boynuz2UI", {0.5f, 0.5f}, {44.0f, 76.0f}, {120.0f, -38.0f}, defaultSkin.Boynuz);
+        gui.boynuz2UI->GetTransform().SetLocalRotation(-100.0f);
+        gui.kafaUI = &Picture(scene, preview.transform, "kafaUI", {0.5f, 0.5f}, {125.0f, 138.0f}, {75.0f, 0.0f}, defaultSkin.Kafa);
+        gui.kafaUI->GetTransform().SetLocalRotation(-90.0f);
 
         // The name field.
         SceneObject& field = UiObject(scene, "NameField", &menu.transform);
-        field.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {680.0f, 130.0f});
+        field.GetComponent<RectTransform>()->Anchor({0.5f, 0.42f}, {680.0f, 130.0f});
         field.AddComponent<UIImage>().sprite =
             Art::RoundedBox(680, 130, 50, Color{0.04f, 0.08f, 0.07f, 0.75f}, Color{1, 1, 1, 0.35f}, 4.0f);
         SceneObject& fieldText = UiObject(scene, "Text", &field.transform);
@@ -262,9 +372,28 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         input.characterLimit = 12;
         out.nameField = &input;
 
-        Button& start = AddButton(scene, &menu.transform, "StartButton", {0.5f, 0.34f}, {560.0f, 180.0f},
-                                  Color::Hex(0x35B96B), Color::Hex(0x1D6B3E), "开始游戏", 72.0f);
+        Button& start = AddButton(scene, &menu.transform, "StartButton", {0.5f, 0.315f}, {600.0f, 190.0f},
+                                  Color::Hex(0x35B96B), Color::Hex(0x1D6B3E), "开始游戏", 78.0f);
         out.startButton = &start;
+
+        // Skins and boosters, with the boosters owned.
+        skinsButton = &AddButton(scene, &menu.transform, "SkinsButton", {0.28f, 0.2f}, {380.0f, 140.0f},
+                                 Color::Hex(0x3F7FB5), Color::Hex(0x1E4A70), "  皮肤", 54.0f);
+        Picture(scene, skinsButton->GetTransform(), "Icon", {0.0f, 0.5f}, {90.0f, 90.0f}, {70.0f, 0.0f}, Art::Icon("skins", 90));
+        boostersButton = &AddButton(scene, &menu.transform, "BoostersButton", {0.72f, 0.2f}, {380.0f, 140.0f},
+                                    Color::Hex(0x7A5BC9), Color::Hex(0x44307A), "  道具", 54.0f);
+        Picture(scene, boostersButton->GetTransform(), "Icon", {0.0f, 0.5f}, {90.0f, 90.0f}, {70.0f, 0.0f}, Art::Icon("boosters", 90));
+        gui.ghostBoosterCountTxtInMain = &CountBadge(scene, boostersButton->GetTransform(), {1.0f, 1.0f}, {-20.0f, -10.0f}, "ghost");
+        gui.growBoosterCountTxtInMain = &CountBadge(scene, boostersButton->GetTransform(), {1.0f, 1.0f}, {-110.0f, -10.0f}, "grow");
+
+        // Video offers.
+        freeCoinButton = &AddButton(scene, &menu.transform, "FreeCoinButton", {0.28f, 0.09f}, {380.0f, 120.0f},
+                                    Color::Hex(0xF0A431), Color::Hex(0x9C5F0E), "  免费金币", 46.0f);
+        Picture(scene, freeCoinButton->GetTransform(), "Icon", {0.0f, 0.5f}, {76.0f, 76.0f}, {58.0f, 0.0f}, Art::Icon("video", 76));
+        biggerStartButton = &AddButton(scene, &menu.transform, "CertainStartButton", {0.72f, 0.09f}, {380.0f, 120.0f},
+                                       Color::Hex(0xF0A431), Color::Hex(0x9C5F0E), "  大体型开局", 46.0f);
+        Picture(scene, biggerStartButton->GetTransform(), "Icon", {0.0f, 0.5f}, {76.0f, 76.0f}, {58.0f, 0.0f}, Art::Icon("video", 76));
+        gui.videoButton = &biggerStartButton->Object();
     }
 
     // In-match HUD: scores at the top, the stick at the lower left, the horn button at the lower right.
@@ -377,7 +506,189 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     }
     revive.SetActive(false);
 
-    gui.MainMenuPanel = &menu;
+    // End of a match: the statistics with the double-experience offer, over a dimmed field.
+    SceneObject& stats = UiObject(scene, "statisticsPopUp", &canvasObj.transform);
+    stats.GetComponent<RectTransform>()->Stretch();
+    stats.AddComponent<UIImage>().color = Color{0.0f, 0.0f, 0.0f, 0.62f};
+    Button* statsClose = nullptr;
+    Button* doubleYes = nullptr;
+    Button* doubleNo = nullptr;
+    {
+        SceneObject& card = UiObject(scene, "Card", &stats.transform);
+        card.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {900.0f, 1280.0f});
+        card.AddComponent<UIImage>().sprite = Art::RoundedBox(900, 1280, 60, Color::Hex(0x1F3B30), Color::Hex(0x7FD19A), 6.0f);
+        SceneObject& title = UiObject(scene, "Title", &card.transform);
+        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.92f}, {800.0f, 120.0f});
+        AddText(title, "本局结束", 80.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6F2E4)).bold = true;
+        struct Row { const char* caption; UIText** value; float y; };
+        const Row rows[] = {{"长度", &gui.yourScore, 0.79f},
+                            {"吃掉", &gui.eatenMass, 0.70f},
+                            {"击败", &gui.eatenEnemy, 0.61f},
+                            {"存活", &gui.survivalTime, 0.52f}};
+        for (const Row& r : rows) {
+            SceneObject& row = UiObject(scene, r.caption, &card.transform);
+            row.GetComponent<RectTransform>()->Anchor({0.5f, r.y}, {760.0f, 96.0f});
+            row.AddComponent<UIImage>().sprite = Art::RoundedBox(760, 96, 40, Color{0, 0, 0, 0.25f}, Color{1, 1, 1, 0.08f}, 2.0f);
+            SceneObject& c = UiObject(scene, "Caption", &row.transform);
+            c.GetComponent<RectTransform>()->Anchor({0.0f, 0.5f}, {360.0f, 90.0f}, {40.0f, 0.0f});
+            c.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+            AddText(c, r.caption, 48.0f, TextAnchor::MiddleLeft, Color::Hex(0xDDE8DF));
+            SceneObject& v = UiObject(scene, "Value", &row.transform);
+            v.GetComponent<RectTransform>()->Anchor({1.0f, 0.5f}, {360.0f, 90.0f}, {-40.0f, 0.0f});
+            v.GetComponent<RectTransform>()->pivot = {1.0f, 0.5f};
+            *r.value = &AddText(v, "0", 52.0f, TextAnchor::MiddleRight, Color::White());
+            (*r.value)->bold = true;
+        }
+        // The offer.
+        SceneObject& offer = UiObject(scene, "doubleXpPopup", &card.transform);
+        offer.GetComponent<RectTransform>()->Anchor({0.5f, 0.24f}, {820.0f, 400.0f});
+        offer.AddComponent<UIImage>().sprite = Art::RoundedBox(820, 400, 50, Color::Hex(0x2B5342), Color::Hex(0xF6C343), 4.0f);
+        SceneObject& gained = UiObject(scene, "Earned", &offer.transform);
+        gained.GetComponent<RectTransform>()->Anchor({0.5f, 0.8f}, {760.0f, 100.0f});
+        gui.earnedXPTxtOnDoublePopup = &AddText(gained, "+0 经验", 64.0f, TextAnchor::MiddleCenter, Color::Hex(0x9FE3FF));
+        gui.earnedXPTxtOnDoublePopup->bold = true;
+        doubleYes = &AddButton(scene, &offer.transform, "YesDouble", {0.27f, 0.33f}, {360.0f, 170.0f}, Color::Hex(0xF0A431),
+                               Color::Hex(0x9C5F0E), "", 44.0f);
+        {
+            SceneObject& cap = UiObject(scene, "Caption", &doubleYes->GetTransform());
+            cap.GetComponent<RectTransform>()->Anchor({0.5f, 0.72f}, {340.0f, 60.0f});
+            AddText(cap, "看视频 双倍", 40.0f, TextAnchor::MiddleCenter, Color::White());
+            SceneObject& val = UiObject(scene, "Value", &doubleYes->GetTransform());
+            val.GetComponent<RectTransform>()->Anchor({0.5f, 0.32f}, {340.0f, 70.0f});
+            gui.yesDoubleXpTxt = &AddText(val, "+0", 58.0f, TextAnchor::MiddleCenter, Color::White());
+            gui.yesDoubleXpTxt->bold = true;
+        }
+        doubleNo = &AddButton(scene, &offer.transform, "NoDouble", {0.73f, 0.33f}, {360.0f, 170.0f}, Color::Hex(0x35B96B),
+                              Color::Hex(0x1D6B3E), "", 44.0f);
+        {
+            SceneObject& cap = UiObject(scene, "Caption", &doubleNo->GetTransform());
+            cap.GetComponent<RectTransform>()->Anchor({0.5f, 0.72f}, {340.0f, 60.0f});
+            AddText(cap, "直接领取", 40.0f, TextAnchor::MiddleCenter, Color::White());
+            SceneObject& val = UiObject(scene, "Value", &doubleNo->GetTransform());
+            val.GetComponent<RectTransform>()->Anchor({0.5f, 0.32f}, {340.0f, 70.0f});
+            gui.noDoubleXpTxt = &AddText(val, "+0", 58.0f, TextAnchor::MiddleCenter, Color::White());
+            gui.noDoubleXpTxt->bold = true;
+        }
+        gui.doubleXpPopup = &offer;
+        statsClose = &AddButton(scene, &card.transform, "Close", {0.5f, 0.075f}, {460.0f, 130.0f}, Color::Hex(0x3F7FB5),
+                                Color::Hex(0x1E4A70), "继续", 56.0f);
+        gui.statisticsCloseButton = &statsClose->Object();
+    }
+    gui.statisticsPopUp = &stats;
+
+    // The experience label that flies into the bar.
+    SceneObject& flying = UiObject(scene, "earnedXpAnimGo", &canvasObj.transform);
+    flying.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {700.0f, 140.0f});
+    gui.earnedXpAnimText = &AddText(flying, "", 84.0f, TextAnchor::MiddleCenter, Color::Hex(0x9FE3FF));
+    gui.earnedXpAnimText->bold = true;
+    gui.earnedXpAnimText->outline = Color{0, 0, 0, 0.7f};
+    gui.earnedXpAnimGo = &flying;
+    flying.SetActive(false);
+
+    // Level reached.
+    SceneObject& levelUp = UiObject(scene, "popUpxpLevelReached", &canvasObj.transform);
+    levelUp.GetComponent<RectTransform>()->Stretch();
+    levelUp.AddComponent<UIImage>().color = Color{0.0f, 0.0f, 0.0f, 0.66f};
+    Button* levelClose = nullptr;
+    {
+        SceneObject& card = UiObject(scene, "Card", &levelUp.transform);
+        card.GetComponent<RectTransform>()->Anchor({0.5f, 0.52f}, {860.0f, 1120.0f});
+        card.AddComponent<UIImage>().sprite = Art::RoundedBox(860, 1120, 60, Color::Hex(0x24345A), Color::Hex(0xBFE6FF), 6.0f);
+        SceneObject& title = UiObject(scene, "Title", &card.transform);
+        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.91f}, {760.0f, 120.0f});
+        AddText(title, "升级啦！", 84.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6F2E4)).bold = true;
+        gui.xpLevelStarImage = &Picture(scene, card.transform, "Star", {0.5f, 0.7f}, {300.0f, 300.0f}, {}, Art::Star(300, Color::Hex(0xF6C343))).Object();
+        gui.earnedSkinImage = &Picture(scene, card.transform, "EarnedSkin", {0.5f, 0.7f}, {240.0f, 264.0f}, {}, defaultSkin.Kafa);
+        SceneObject& lvl = UiObject(scene, "Level", &card.transform);
+        lvl.GetComponent<RectTransform>()->Anchor({0.5f, 0.7f}, {300.0f, 160.0f}, {0.0f, -6.0f});
+        gui.reachedXpLevelText = &AddText(lvl, "2", 104.0f, TextAnchor::MiddleCenter, Color::White());
+        gui.reachedXpLevelText->bold = true;
+        gui.reachedXpLevelText->outline = Color{0.3f, 0.2f, 0.0f, 0.8f};
+        // The reward.
+        SceneObject& reward = UiObject(scene, "Reward", &card.transform);
+        reward.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {420.0f, 100.0f});
+        Picture(scene, reward.transform, "Coin", {0.0f, 0.5f}, {84.0f, 84.0f}, {60.0f, 0.0f}, Art::Icon("coin", 84));
+        SceneObject& rv = UiObject(scene, "Value", &reward.transform);
+        rv.GetComponent<RectTransform>()->Anchor({0.0f, 0.5f}, {260.0f, 100.0f}, {160.0f, 0.0f});
+        rv.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        SceneObject& plus = UiObject(scene, "Plus", &reward.transform);
+        plus.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {40.0f, 100.0f}, {136.0f, 0.0f});
+        AddText(plus, "+", 70.0f, TextAnchor::MiddleCenter, Color::Hex(0xFFE9A8)).bold = true;
+        gui.rewordForNewXpLevelText = &AddText(rv, "50", 70.0f, TextAnchor::MiddleLeft, Color::Hex(0xFFE9A8));
+        gui.rewordForNewXpLevelText->bold = true;
+        // The way to the next veteran skin: a caption, its head and five pips.
+        SceneObject& next = UiObject(scene, "nextSkinGos", &card.transform);
+        next.GetComponent<RectTransform>()->Anchor({0.5f, 0.3f}, {760.0f, 240.0f});
+        next.AddComponent<UIImage>().sprite = Art::RoundedBox(760, 240, 40, Color{0, 0, 0, 0.25f}, Color{1, 1, 1, 0.1f}, 2.0f);
+        SceneObject& cap = UiObject(scene, "Caption", &next.transform);
+        cap.GetComponent<RectTransform>()->Anchor({0.0f, 0.72f}, {260.0f, 70.0f}, {40.0f, 0.0f});
+        cap.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        AddText(cap, "下个皮肤", 44.0f, TextAnchor::MiddleLeft, Color::Hex(0xDDE8DF));
+        SceneObject& nl = UiObject(scene, "Level", &next.transform);
+        nl.GetComponent<RectTransform>()->Anchor({0.0f, 0.72f}, {200.0f, 70.0f}, {300.0f, 0.0f});
+        nl.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        gui.nextXPSkinText = &AddText(nl, "5", 50.0f, TextAnchor::MiddleLeft, Color::Hex(0xF6C343));
+        gui.nextXPSkinText->bold = true;
+        SceneObject& nlCap = UiObject(scene, "Suffix", &next.transform);
+        nlCap.GetComponent<RectTransform>()->Anchor({0.0f, 0.72f}, {120.0f, 70.0f}, {380.0f, 0.0f});
+        nlCap.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        AddText(nlCap, "级", 44.0f, TextAnchor::MiddleLeft, Color::Hex(0xDDE8DF));
+        gui.newxtXpSkinImage = &Picture(scene, next.transform, "NextSkin", {1.0f, 0.5f}, {150.0f, 165.0f}, {-110.0f, 0.0f}, defaultSkin.Kafa);
+        gui.newSkinProgresImages.clear();
+        auto pip = Art::Disc(60, Color::White(), Color::White());
+        for (int k = 0; k < 5; ++k)
+            gui.newSkinProgresImages.push_back(
+                &Picture(scene, next.transform, "Pip", {0.0f, 0.3f}, {52.0f, 52.0f}, {70.0f + 80.0f * static_cast<float>(k), 0.0f}, pip));
+        gui.nextSkinGos = &next;
+        levelClose = &AddButton(scene, &card.transform, "Close", {0.5f, 0.09f}, {460.0f, 140.0f}, Color::Hex(0x35B96B),
+                                Color::Hex(0x1D6B3E), "好的", 60.0f);
+        gui.closeBtnLevelReached = &levelClose->Object();
+        // The coin burst.
+        SceneObject& burst = UiObject(scene, "CoinBurst", &card.transform);
+        burst.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {10.0f, 10.0f});
+        auto& ps = burst.AddComponent<ParticleSystem>();
+        ps.playOnAwake = false;
+        ps.minSpeed = 500.0f;
+        ps.maxSpeed = 1100.0f;
+        ps.lifetime = 0.9f;
+        auto coin = Art::Icon("coin", 70);
+        for (int k = 0; k < 16; ++k) {
+            SceneObject& c = UiObject(scene, "Coin", &burst.transform);
+            c.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {64.0f, 64.0f});
+            auto& img = c.AddComponent<UIImage>();
+            img.sprite = coin;
+            img.raycastTarget = false;
+            c.SetActive(false);
+        }
+        gui.coinParticleNewXpLevel = &ps;
+    }
+    gui.popUpxpLevelReached = &levelUp;
+    levelUp.SetActive(false);
+
+    // The launch overlay, over everything for the first five seconds.
+    SceneObject& launch = UiObject(scene, "loadingPanel", &canvasObj.transform);
+    launch.GetComponent<RectTransform>()->Stretch();
+    launch.AddComponent<UIImage>().sprite = Art::Backdrop(90, 160);
+    {
+        Picture(scene, launch.transform, "Emblem", {0.5f, 0.6f}, {420.0f, 420.0f}, {}, gui.logoArr[0]);
+        SceneObject& name = UiObject(scene, "Title", &launch.transform);
+        name.GetComponent<RectTransform>()->Anchor({0.5f, 0.46f}, {1000.0f, 170.0f});
+        auto& t = AddText(name, "角蛇竞技场", 120.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6F2E4));
+        t.bold = true;
+        SceneObject& loading = UiObject(scene, "Loading", &launch.transform);
+        loading.GetComponent<RectTransform>()->Anchor({0.5f, 0.38f}, {800.0f, 80.0f});
+        AddText(loading, "加载中…", 50.0f, TextAnchor::MiddleCenter, Color{1, 1, 1, 0.7f});
+        SceneObject& notice = UiObject(scene, "healthHit", &launch.transform);
+        notice.GetComponent<RectTransform>()->Anchor({0.5f, 0.13f}, {960.0f, 300.0f});
+        AddText(notice,
+                "健康游戏忠告\n抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
+                "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
+                36.0f, TextAnchor::MiddleCenter, Color{1, 1, 1, 0.75f});
+        gui.healthHit = &notice;
+    }
+    gui.loadingPanel = &launch;
+
+    gui.mainMenuPanel = &menu;
     gui.InGameMenuPanel = &hud;
 
     SceneObject& managerObj = scene.CreateObject("GameManager");
@@ -397,6 +708,29 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     out.startButton->AddListener([&gm] { gm.StartGame(false); });
     reviveButton->AddListener([&gm] { gm.OnResurgenceDeal(); });
     declineButton->AddListener([&gm] { gm.OnNoResurgenceDeal(); });
+    doubleYes->AddListener([] {
+        if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(3);
+    });
+    doubleNo->AddListener([] {
+        if (XpManager::instance) XpManager::instance->CalculateXPlevel(false);
+    });
+    statsClose->AddListener([&gui] { gui.CloseStatistics(); });
+    levelClose->AddListener([&gui] { gui.CloseLevelReached(); });
+    freeCoinButton->AddListener([] {
+        if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(1);
+    });
+    biggerStartButton->AddListener([] {
+        if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(2);
+    });
+    socialButton->AddListener([&gui] { gui.OpenFace(); });
+    // Their panels come with the skins, the boosters and the sound.
+    skinsButton->AddListener([] { Log::Write("skins: the shop opens here"); });
+    boostersButton->AddListener([] { Log::Write("boosters: the booster pop-up opens here"); });
+    soundButton->AddListener([] { Log::Write("sound: the sound toggle switches here"); });
+    out.doubleYesButton = doubleYes;
+    out.doubleNoButton = doubleNo;
+    out.statisticsCloseButton = statsClose;
+    out.levelCloseButton = levelClose;
     out.reviveButton = reviveButton;
     out.declineButton = declineButton;
 

@@ -23,6 +23,10 @@ struct ArenaScene {
     Button* startButton = nullptr;
     Button* reviveButton = nullptr;
     Button* declineButton = nullptr;
+    Button* doubleYesButton = nullptr;
+    Button* doubleNoButton = nullptr;
+    Button* statisticsCloseButton = nullptr;
+    Button* levelCloseButton = nullptr;
     InputField* nameField = nullptr;
     Prefab* headTemplate = nullptr;
 };

@@ -194,6 +194,13 @@ SpritePtr Disc(int pixels, Color fill, Color rim) {
 }
 
 SpritePtr RoundedBox(int w, int h, int radius, Color fill, Color rim, float rimWidth) {
+    // Big panels are painted at half size: they are smooth, and the screen stretches them anyway.
+    if (w > 300 || h > 300) {
+        w = (w + 1) / 2;
+        h = (h + 1) / 2;
+        radius = (radius + 1) / 2;
+        rimWidth = std::fmax(1.5f, rimWidth * 0.5f);
+    }
     auto img = std::make_shared<Image>(w, h);
     Painter p(*img);
     float r = static_cast<float>(radius);
@@ -292,6 +299,199 @@ SpritePtr Fleck() {
                return Color::White().WithAlpha(1.0f - d * d);
            });
     return MakeSprite("fleck", img, kPixelsPerUnit);
+}
+
+}  // namespace hs::Art
+
+namespace hs::Art {
+
+namespace {
+void ToHsv(Color c, float& h, float& s, float& v) {
+    float mx = std::fmax(c.r, std::fmax(c.g, c.b)), mn = std::fmin(c.r, std::fmin(c.g, c.b));
+    v = mx;
+    float d = mx - mn;
+    s = mx > 0 ? d / mx : 0;
+    if (d <= 1e-6f) { h = 0; return; }
+    if (mx == c.r) h = std::fmod((c.g - c.b) / d, 6.0f);
+    else if (mx == c.g) h = (c.b - c.r) / d + 2.0f;
+    else h = (c.r - c.g) / d + 4.0f;
+    h /= 6.0f;
+    if (h < 0) h += 1.0f;
+}
+Color FromHsv(float h, float s, float v, float a) {
+    h = std::fmod(h, 1.0f) * 6.0f;
+    float c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(h)) {
+        case 0: r = c; g = x; break;
+        case 1: r = x; g = c; break;
+        case 2: g = c; b = x; break;
+        case 3: g = x; b = c; break;
+        case 4: r = x; b = c; break;
+        default: r = c; b = x; break;
+    }
+    return {r + m, g + m, b + m, a};
+}
+SpritePtr Recolor(const SpritePtr& src, float turn, float sat) {
+    if (!src) return nullptr;
+    auto img = std::make_shared<Image>(src->image->Width(), src->image->Height());
+    for (int y = 0; y < img->Height(); ++y)
+        for (int x = 0; x < img->Width(); ++x) {
+            Color c = Image::Unpack(src->image->Get(x, y));
+            float h, s, v;
+            ToHsv(c, h, s, v);
+            // Only the coloured scales turn: eyes, horns and highlights stay.
+            if (s > 0.25f) c = FromHsv(h + turn, std::fmin(1.0f, s * sat), v, c.a);
+            img->Set(x, y, Image::Pack(c));
+        }
+    auto out = std::make_shared<Sprite>(*src);
+    out->image = img;
+    out->averageColor = img->AverageColor();
+    return out;
+}
+}  // namespace
+
+Skin RecolorSkin(const Skin& base, float hueTurn, float saturation) {
+    Skin s = base;
+    s.Kafa = Recolor(base.Kafa, hueTurn, saturation);
+    s.Govde = Recolor(base.Govde, hueTurn, saturation);
+    s.Kuyruk = Recolor(base.Kuyruk, hueTurn, saturation);
+    return s;
+}
+
+SpritePtr Star(int n, Color fill) {
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    std::vector<Vector2> pts;
+    Vector2 c{n * 0.5f, n * 0.52f};
+    for (int i = 0; i < 10; ++i) {
+        float a = -1.5707963f + static_cast<float>(i) * 0.6283185f;
+        float r = (i % 2 == 0 ? 0.48f : 0.2f) * static_cast<float>(n);
+        pts.push_back(c + Vector2{std::cos(a) * r, std::sin(a) * r});
+    }
+    p.Fill({0, 0}, {static_cast<float>(n), static_cast<float>(n)},
+           [&](Vector2 q) { return Painter::PolygonDistance(q, pts) - 3.0f; }, [=](Vector2) { return Darken(fill, 0.45f); });
+    p.Fill({0, 0}, {static_cast<float>(n), static_cast<float>(n)}, [&](Vector2 q) { return Painter::PolygonDistance(q, pts); },
+           [=](Vector2 q) { return Painter::Mix(Lighten(fill, 0.35f), fill, q.y / static_cast<float>(n)); });
+    return MakeSprite("star", img, 100.0f);
+}
+
+SpritePtr Bar(int w, int h, Color fill) {
+    auto img = std::make_shared<Image>(w, h);
+    Painter p(*img);
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
+           [=](Vector2 q) { return Painter::RoundedRectDistance(q, {1, 1}, {w - 1.0f, h - 1.0f}, h * 0.5f - 1.0f); },
+           [=](Vector2 q) { return Painter::Mix(Lighten(fill, 0.3f), Darken(fill, 0.15f), q.y / static_cast<float>(h)); });
+    return MakeSprite("bar", img, 100.0f);
+}
+
+SpritePtr Emblem(Color body, Color horn) {
+    const int n = 360;
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    Vector2 c{n * 0.5f, n * 0.55f};
+    // a ring of body scales around the head
+    for (int i = 0; i < 14; ++i) {
+        float a = 2.2f + static_cast<float>(i) * 0.34f;
+        float r = n * 0.34f;
+        Vector2 q = c + Vector2{std::cos(a) * r, std::sin(a) * r};
+        float sz = n * (0.1f - static_cast<float>(i) * 0.004f);
+        p.FillCircle(q, sz + 3, Darken(body, 0.5f));
+        ShadedDisc(p, q, sz, body, Darken(body, 0.35f));
+    }
+    // horns
+    for (float side : {-1.0f, 1.0f}) {
+        std::vector<Vector2> h;
+        for (int i = 0; i <= 12; ++i) {
+            float t = static_cast<float>(i) / 12.0f;
+            h.push_back({c.x + side * (n * 0.1f + t * t * n * 0.12f) - side * (1 - t) * n * 0.05f, c.y - n * 0.08f - t * n * 0.36f});
+        }
+        for (int i = 12; i >= 0; --i) {
+            float t = static_cast<float>(i) / 12.0f;
+            h.push_back({c.x + side * (n * 0.1f + t * t * n * 0.12f) + side * (1 - t) * n * 0.06f, c.y - n * 0.08f - t * n * 0.36f});
+        }
+        p.Fill({0, 0}, {static_cast<float>(n), static_cast<float>(n)},
+               [&](Vector2 q) { return Painter::PolygonDistance(q, h) - 3.0f; }, [=](Vector2) { return Darken(horn, 0.6f); });
+        p.FillPolygon(h, horn);
+    }
+    // head
+    p.FillEllipse(c, {n * 0.2f + 4, n * 0.17f + 4}, Darken(body, 0.5f));
+    p.Fill(c - Vector2{n * 0.2f, n * 0.17f}, c + Vector2{n * 0.2f, n * 0.17f},
+           [=](Vector2 q) { return Painter::EllipseDistance(q, c, {n * 0.2f, n * 0.17f}); },
+           [=](Vector2 q) { return Painter::Mix(Lighten(body, 0.25f), body, (q.y - c.y + n * 0.17f) / (n * 0.34f)); });
+    for (float side : {-1.0f, 1.0f}) {
+        Vector2 e = c + Vector2{side * n * 0.085f, -n * 0.03f};
+        p.FillCircle(e, n * 0.045f, Color::Hex(0xFFFDF4));
+        p.FillCircle(e + Vector2{0, n * 0.008f}, n * 0.025f, Color::Hex(0x1B1B24));
+        p.FillCircle(e + Vector2{-n * 0.01f, -n * 0.008f}, n * 0.009f, Color::White());
+    }
+    p.FillEllipse(c + Vector2{0, n * 0.09f}, {n * 0.06f, n * 0.02f}, Darken(body, 0.45f));
+    return MakeSprite("emblem", img, 100.0f);
+}
+
+SpritePtr Icon(const char* what, int n) {
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    const std::string w = what;
+    const float f = static_cast<float>(n);
+    Vector2 c{f * 0.5f, f * 0.5f};
+    const Color ink = Color::Hex(0xFFF8E8);
+    if (w == "skins") {  // a little coiled snake
+        for (int i = 0; i < 6; ++i) {
+            float a = static_cast<float>(i) * 0.9f;
+            Vector2 q = c + Vector2{std::cos(a) * f * 0.22f, std::sin(a) * f * 0.22f} * (1.0f - static_cast<float>(i) * 0.08f);
+            p.FillCircle(q, f * (0.13f - static_cast<float>(i) * 0.012f), i == 0 ? Lighten(Color::Hex(0x6FD08C), 0.2f) : Color::Hex(0x6FD08C));
+        }
+    } else if (w == "boosters") {  // a lightning bolt
+        p.FillPolygon({{f * 0.58f, f * 0.08f}, {f * 0.25f, f * 0.55f}, {f * 0.47f, f * 0.55f}, {f * 0.38f, f * 0.92f},
+                       {f * 0.75f, f * 0.42f}, {f * 0.53f, f * 0.42f}},
+                      Color::Hex(0xFFD44D));
+    } else if (w == "sound") {  // a speaker
+        p.FillRoundedRect({f * 0.18f, f * 0.38f}, {f * 0.36f, f * 0.62f}, 4, ink);
+        p.FillPolygon({{f * 0.3f, f * 0.38f}, {f * 0.55f, f * 0.18f}, {f * 0.55f, f * 0.82f}, {f * 0.3f, f * 0.62f}}, ink);
+        p.StrokeCircle({f * 0.55f, f * 0.5f}, f * 0.18f, f * 0.05f, ink.WithAlpha(0.9f));
+        p.StrokeCircle({f * 0.55f, f * 0.5f}, f * 0.3f, f * 0.05f, ink.WithAlpha(0.6f));
+    } else if (w == "social") {  // a speech bubble with a heart
+        p.FillRoundedRect({f * 0.12f, f * 0.18f}, {f * 0.88f, f * 0.7f}, f * 0.16f, ink);
+        p.FillPolygon({{f * 0.3f, f * 0.66f}, {f * 0.26f, f * 0.88f}, {f * 0.48f, f * 0.68f}}, ink);
+        p.FillCircle({f * 0.42f, f * 0.38f}, f * 0.08f, Color::Hex(0xE0484F));
+        p.FillCircle({f * 0.58f, f * 0.38f}, f * 0.08f, Color::Hex(0xE0484F));
+        p.FillPolygon({{f * 0.35f, f * 0.42f}, {f * 0.65f, f * 0.42f}, {f * 0.5f, f * 0.58f}}, Color::Hex(0xE0484F));
+    } else if (w == "video") {  // a play triangle in a rounded screen
+        p.FillRoundedRect({f * 0.12f, f * 0.22f}, {f * 0.88f, f * 0.78f}, f * 0.12f, ink);
+        p.FillPolygon({{f * 0.42f, f * 0.36f}, {f * 0.42f, f * 0.64f}, {f * 0.64f, f * 0.5f}}, Color::Hex(0xF0A431));
+    } else if (w == "ghost") {
+        p.FillCircle({f * 0.5f, f * 0.42f}, f * 0.28f, Color{1, 1, 1, 0.9f});
+        p.FillRoundedRect({f * 0.22f, f * 0.42f}, {f * 0.78f, f * 0.82f}, 2, Color{1, 1, 1, 0.9f});
+        for (int i = 0; i < 3; ++i)
+            p.FillCircle({f * (0.31f + 0.19f * static_cast<float>(i)), f * 0.82f}, f * 0.095f, Color{1, 1, 1, 0.9f});
+        p.FillCircle({f * 0.41f, f * 0.42f}, f * 0.05f, Color::Hex(0x3A2F6B));
+        p.FillCircle({f * 0.59f, f * 0.42f}, f * 0.05f, Color::Hex(0x3A2F6B));
+    } else if (w == "grow") {  // an upward arrow
+        p.FillPolygon({{f * 0.5f, f * 0.12f}, {f * 0.85f, f * 0.5f}, {f * 0.62f, f * 0.5f}, {f * 0.62f, f * 0.88f},
+                       {f * 0.38f, f * 0.88f}, {f * 0.38f, f * 0.5f}, {f * 0.15f, f * 0.5f}},
+                      Color::Hex(0xB8F08A));
+    } else {  // a coin
+        p.FillCircle(c, f * 0.45f, Color::Hex(0xB07A12));
+        p.FillCircle(c, f * 0.38f, Color::Hex(0xF6C343));
+        p.FillRoundedRect({f * 0.45f, f * 0.28f}, {f * 0.55f, f * 0.72f}, 3, Color::Hex(0xFFE9A8));
+    }
+    return MakeSprite(std::string("icon-") + w, img, 100.0f);
+}
+
+}  // namespace hs::Art
+
+namespace hs::Art {
+
+SpritePtr Backdrop(int w, int h) {
+    auto img = std::make_shared<Image>(w, h);
+    Painter p(*img);
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, [](Vector2) { return -1.0f; }, [=](Vector2 q) {
+        Vector2 c{w * 0.5f, h * 0.4f};
+        float d = (q - c).Magnitude() / static_cast<float>(h);
+        return Painter::Mix(Color::Hex(0x23573F), Color::Hex(0x08120E), std::fmin(1.0f, d * 1.6f));
+    });
+    return MakeSprite("backdrop", img, 100.0f);
 }
 
 }  // namespace hs::Art

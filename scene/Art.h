@@ -31,5 +31,12 @@ SpritePtr StickKnob();
 SpritePtr FireButton();     // the horn attack control
 SpritePtr Egg(Color shell, Color speckle);
 SpritePtr Fleck();          // one particle of the eating burst, white to be tinted
+// The same look in other colours: hue turned by `hueTurn` (0..1 of a full turn).
+Skin RecolorSkin(const Skin& base, float hueTurn, float saturation = 1.0f);
+SpritePtr Emblem(Color body, Color horn);   // the game's logo: a coiled horned snake head
+SpritePtr Star(int pixels, Color fill);     // five-pointed star
+SpritePtr Bar(int w, int h, Color fill);    // a rounded bar for the experience fill
+SpritePtr Icon(const char* what, int pixels);
+SpritePtr Backdrop(int w, int h);           // the launch overlay's deep green with a soft light  // "skins", "boosters", "sound", "social", "video", "ghost", "grow"
 
 }  // namespace hs::Art

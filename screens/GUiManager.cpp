@@ -1,29 +1,198 @@
 #include "screens/GUiManager.h"
 
+#include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
+#include "platform/core/Browser.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "progression/Items.h"
+#include "progression/SkinManager.h"
+#include "progression/XpManager.h"
 
 namespace hs {
 
 GUiManager* GUiManager::instance = nullptr;
 
+namespace {
+void Show(SceneObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+void Write(UIText* t, const std::string& value) {
+    if (t) t->text = value;
+}
+bool SkinsOn() { return !SkinManager::instance || SkinManager::instance->useSkinManager; }
+int Language() { return MyAdsManager::_instance ? MyAdsManager::_instance->languageType : 0; }
+}  // namespace
+
+GUiManager::~GUiManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void GUiManager::Awake() {
+    instance = this;
+    Show(loadingPanel, true);
+    Invoke("CloseLoadingPanel", 2.0f, [this] { CloseLoadingPanel(); });
+}
+
+void GUiManager::CloseLoadingPanel() {
+    Show(healthHit, false);
+    Show(loadingPanel, true);
+    Invoke("CloseLoadingPanel1", 3.0f, [this] { CloseLoadingPanel1(); });
+}
+
+void GUiManager::CloseLoadingPanel1() { Show(loadingPanel, false); }
+
+void GUiManager::WriteBoosterCounts() {
+    Write(growBoosterCountTxtInMain, std::to_string(Items::doubleGrowBoosterYouHave()));
+    Write(ghostBoosterCountTxtInMain, std::to_string(Items::ghostBoosterYouHave()));
+}
+
 void GUiManager::Start() {
-    if (MainMenuPanel) MainMenuPanel->SetActive(true);
-    if (InGameMenuPanel) InGameMenuPanel->SetActive(false);
+    WriteBoosterCounts();
+    Show(earndCoinPopUp, false);
+    Show(doubleXpPopup, false);
+    Show(statisticsPopUp, false);
+    Write(higheScoreEndGameTxt, std::to_string(Items::bestScore()));
+    Show(mainMenuPanel, true);
+    Show(coinInterface, SkinsOn());
     Items::coinCountPlayerHas(Items::coinCountPlayerHas());  // fills the coin counter
-    if (higheScoreEndGameTxt) higheScoreEndGameTxt->text = std::to_string(Items::bestScore());
+    Show(InGameMenuPanel, false);
+    ApplyLanguage();
+}
+
+void GUiManager::Update() {
+    ApplyLanguage();
+    // The statistics can be closed once the experience offer is answered.
+    if (statisticsCloseButton) statisticsCloseButton->SetActive(!doubleXpPopup || !doubleXpPopup->ActiveSelf());
+}
+
+void GUiManager::ApplyLanguage() {
+    const size_t logo = Language() != 0 ? 1 : 0;
+    if (logo < logoArr.size()) {
+        if (logo_1) logo_1->sprite = logoArr[logo];
+        if (logo_2) logo_2->sprite = logoArr[logo];
+    }
 }
 
 void GUiManager::SetStartGameUI() {
-    if (MainMenuPanel) MainMenuPanel->SetActive(false);
-    if (InGameMenuPanel) InGameMenuPanel->SetActive(true);
+    Write(growBoosterCountTxtInGame, std::to_string(Items::doubleGrowBoosterYouHave()));
+    Write(ghostBoosterCountTxtInGame, std::to_string(Items::ghostBoosterYouHave()));
+    if (growBoosterTimeImage) growBoosterTimeImage->fillAmount = 0.0f;
+    if (ghostBoosterTimeImage) ghostBoosterTimeImage->fillAmount = 0.0f;
+    Show(coinInterface, false);
+    Show(mainMenuPanel, false);
+    Show(InGameMenuPanel, true);
 }
 
 void GUiManager::SetEndGameUI() {
     if (GameManager::instance) GameManager::instance->gameState = GameState::MainMenu;
-    if (InGameMenuPanel) InGameMenuPanel->SetActive(false);
-    if (MainMenuPanel) MainMenuPanel->SetActive(true);
+    WriteBoosterCounts();
+    Show(coinInterface, SkinsOn());
+    Show(mainMenuPanel, true);
+    Show(InGameMenuPanel, false);
 }
+
+void GUiManager::SetVideoButton(bool isOpen) { Show(videoButton, isOpen); }
+
+void GUiManager::OpenFace() { Browser::Open(socialPageAddress); }
+
+std::string GUiManager::ExperienceSuffix() {
+    const MyAdsManager* ads = MyAdsManager::_instance;
+    int lang = Language();
+    if (lang == 0 || !ads || lang < 0 || lang > 7) return " 经验";
+    return ads->lan_22[static_cast<size_t>(lang)];
+}
+
+void GUiManager::SetDoubleXpPopUp(bool open, int earnedXP) {
+    Show(doubleXpPopup, open);
+    if (!open) return;
+    MyAdsManager* ads = MyAdsManager::_instance;
+    if (ads && !ads->isAds_GG0) ads->PreLoadVideo();
+    Write(earnedXPTxtOnDoublePopup, "+" + std::to_string(earnedXP) + ExperienceSuffix());
+    Write(yesDoubleXpTxt, "+" + std::to_string(2 * earnedXP));
+    Write(noDoubleXpTxt, "+" + std::to_string(earnedXP));
+}
+
+Routine GUiManager::PlayEarnedXPAnim(std::string earnedXP) {
+    if (!earnedXpAnimGo) {
+        if (XpManager::instance) XpManager::instance->PrintXpProgressValues();
+        co_return;
+    }
+    Scene& scene = *Object().GetScene();
+    Transform& label = earnedXpAnimGo->transform;
+    label.SetLocalScale(0.0f);
+    if (RectTransform* rt = earnedXpAnimGo->GetComponent<RectTransform>()) rt->anchoredPosition = {};
+    Write(earnedXpAnimText, "+ " + earnedXP + ExperienceSuffix());
+    earnedXpAnimGo->SetActive(true);
+    scene.Tweens().Scale(label, 1.0f, 0.4f);
+    co_await WaitForSeconds{1.0f};
+
+    // Off to the experience bar.
+    Vector3 target{};
+    if (nextXpLevelText && nextXpLevelText->GetTransform().Parent()) {
+        const Transform* bar = nextXpLevelText->GetTransform().Parent();
+        if (const RectTransform* rt = bar->Object().GetComponent<RectTransform>()) target = rt->Position();
+    }
+    scene.Tweens().Move(label, target + Vector3{0.0f, -1.0f, 0.0f}, 1.0f);
+    scene.Tweens().Scale(label, 0.6f, 1.0f);
+    co_await WaitForSeconds{1.2f};
+
+    if (XpManager::instance) XpManager::instance->PrintXpProgressValues();
+    co_await WaitForSeconds{1.5f};
+    earnedXpAnimGo->SetActive(false);
+}
+
+void GUiManager::ShowXpLevelReachedPopUp(int L, bool withNewSkin) {
+    Show(xpLevelStarImage, !withNewSkin);
+    if (earnedSkinImage) earnedSkinImage->Object().SetActive(withNewSkin);
+    Write(reachedXpLevelText, std::to_string(L));
+    Write(rewordForNewXpLevelText, std::to_string(static_cast<int>(levelRewardCoins)));
+    Items::coinCountPlayerHas(Items::coinCountPlayerHas() + static_cast<int>(levelRewardCoins));
+    Write(nextXPSkinText, std::to_string(L + 5 - L % 5));
+    for (size_t i = 0; i < newSkinProgresImages.size(); ++i)
+        if (newSkinProgresImages[i])
+            newSkinProgresImages[i]->color =
+                static_cast<int>(i) < L % 5 ? newSkinProgresActiveColor : newSkinProgresPassiveColor;
+    const SkinManager* skins = SkinManager::instance;
+    const int veterans = skins ? static_cast<int>(skins->skinsVeteran.size()) : 0;
+    if (skins && Items::currentXpLevel() / 5 < veterans && L / 5 < veterans && newxtXpSkinImage)
+        newxtXpSkinImage->sprite = skins->skinsVeteran[static_cast<size_t>(L / 5)].Kafa;
+    if (withNewSkin && skins && earnedSkinImage && L / 5 - 1 >= 0 && L / 5 - 1 < veterans)
+        earnedSkinImage->sprite = skins->skinsVeteran[static_cast<size_t>(L / 5 - 1)].Kafa;
+    if (L >= 100) Show(nextSkinGos, false);
+    Show(closeBtnLevelReached, false);
+    Show(popUpxpLevelReached, true);
+    Invoke("PlayCoinParticle", 1.0f, [this] { PlayCoinParticle(); });
+}
+
+void GUiManager::PlayCoinParticle() {
+    if (coinParticleNewXpLevel) coinParticleNewXpLevel->Play();
+    Show(closeBtnLevelReached, true);
+}
+
+void GUiManager::SetSkinButtonUI(const Skin& skin) {
+    if (kafaUI) kafaUI->sprite = skin.Kafa;
+    if (boynuz1UI) boynuz1UI->sprite = skin.Boynuz;
+    if (boynuz2UI) boynuz2UI->sprite = skin.Boynuz;
+    if (govdeUI) govdeUI->sprite = skin.Govde;
+    if (kuyrukUI) kuyrukUI->sprite = skin.Kuyruk;
+}
+
+void GUiManager::AfterEarnCoinWithVideo() {
+    Show(earndCoinPopUp, true);
+    MyAdsManager* ads = MyAdsManager::_instance;
+    if (ads && !ads->isAds_GG0) ads->PreLoadVideo();
+}
+
+void GUiManager::CloseStatistics() { Show(statisticsPopUp, false); }
+
+void GUiManager::CloseLevelReached() { Show(popUpxpLevelReached, false); }
+
+void loadingEnable::Start() {
+    Invoke("dispear", 2.0f, [this] { dispear(); });
+}
+
+void loadingEnable::dispear() { Object().SetActive(false); }
 
 }  // namespace hs

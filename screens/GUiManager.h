@@ -1,9 +1,18 @@
 #pragma once
-// Owns the screens drawn over the field. For now: the start screen and the
-// in-match HUD with its score texts and booster timer images.
+// Owns every screen drawn over the field: the launch overlay, the main menu,
+// the in-match HUD, the end-of-match statistics and the pop-ups that show
+// progression (the double-experience offer, the flying experience label, the
+// level-reached pop-up, the skin preview, the earned-coin pop-up). The scene
+// sets every reference; the match, the profile and the experience system
+// write through it.
+
+#include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Graphic.h"
+#include "platform/core/ParticleSystem.h"
+#include "progression/Skin.h"
 
 namespace hs {
 
@@ -11,26 +20,119 @@ class GUiManager : public Behaviour {
 public:
     static GUiManager* instance;
 
-    SceneObject* MainMenuPanel = nullptr;
+    // Launch overlay.
+    SceneObject* loadingPanel = nullptr;
+    SceneObject* healthHit = nullptr;
+    UIText* logoTxt = nullptr;
+    // Main menu.
+    SceneObject* mainMenuPanel = nullptr;
+    UIImage* logo_1 = nullptr;
+    UIImage* logo_2 = nullptr;
+    std::vector<SpritePtr> logoArr;  // 0: the Chinese logo, 1: every other language
+    UIText* higheScoreEndGameTxt = nullptr;
+    UIText* ghostBoosterCountTxtInMain = nullptr;
+    UIText* growBoosterCountTxtInMain = nullptr;
+    UIImage* kafaUI = nullptr;
+    UIImage* govdeUI = nullptr;
+    UIImage* boynuz1UI = nullptr;
+    UIImage* boynuz2UI = nullptr;
+    UIImage* kuyrukUI = nullptr;
+    SceneObject* videoButton = nullptr;
+    // Coin display.
+    SceneObject* coinInterface = nullptr;
+    UIText* coinCountTxt = nullptr;
+    // Experience bar of the main menu.
+    UIText* currentInterXpText = nullptr;
+    UIText* nextXpLevelText = nullptr;
+    UIText* currentXpLevelText = nullptr;
+    UIImage* currentInterXpProgresImage = nullptr;
+    // In-match HUD.
     SceneObject* InGameMenuPanel = nullptr;
     UIText* scoreInGameTxt = nullptr;
     UIText* maxScoreInGameTxt = nullptr;
+    UIText* ghostBoosterCountTxtInGame = nullptr;
+    UIText* growBoosterCountTxtInGame = nullptr;
     UIImage* ghostBoosterTimeImage = nullptr;
     UIImage* growBoosterTimeImage = nullptr;
-    UIText* coinCountTxt = nullptr;          // main menu: coins owned
-    UIText* yourScore = nullptr;             // end of match: the match's best length
-    UIText* higheScoreEndGameTxt = nullptr;  // end of match: the best length ever
+    // Revive pop-up labels.
+    UIText* resurgenceTitle = nullptr;
+    UIText* dec_1 = nullptr;
+    UIText* dec_2 = nullptr;
+    UIText* resurgrnceTxt = nullptr;
+    UIText* cancelResurTxt = nullptr;
+    // End-of-match statistics.
+    SceneObject* statisticsPopUp = nullptr;
+    UIText* eatenMass = nullptr;
+    UIText* eatenEnemy = nullptr;
+    UIText* survivalTime = nullptr;
+    UIText* yourScore = nullptr;
+    SceneObject* statisticsCloseButton = nullptr;  // shown once the offer is answered
+    // Double-experience offer.
+    SceneObject* doubleXpPopup = nullptr;
+    UIText* earnedXPTxtOnDoublePopup = nullptr;
+    UIText* yesDoubleXpTxt = nullptr;
+    UIText* noDoubleXpTxt = nullptr;
+    // The flying experience label.
+    SceneObject* earnedXpAnimGo = nullptr;
+    UIText* earnedXpAnimText = nullptr;
+    // Level-reached pop-up.
+    SceneObject* popUpxpLevelReached = nullptr;
+    SceneObject* xpLevelStarImage = nullptr;
+    UIImage* earnedSkinImage = nullptr;
+    UIImage* newxtXpSkinImage = nullptr;
+    SceneObject* nextSkinGos = nullptr;
+    SceneObject* closeBtnLevelReached = nullptr;
+    UIText* reachedXpLevelText = nullptr;
+    UIText* rewordForNewXpLevelText = nullptr;
+    UIText* nextXPSkinText = nullptr;
+    std::vector<UIImage*> newSkinProgresImages;  // five pips
+    Color newSkinProgresActiveColor = Color::Hex(0xF6C343);
+    Color newSkinProgresPassiveColor = Color{1.0f, 1.0f, 1.0f, 0.18f};
+    ParticleSystem* coinParticleNewXpLevel = nullptr;
+    // Coins earned with a video.
+    SceneObject* earndCoinPopUp = nullptr;
+    ParticleSystem* coinParticleEarndVideo = nullptr;
+    SceneObject* coinBuyPanel = nullptr;
 
-    ~GUiManager() override {
-        if (instance == this) instance = nullptr;
-    }
-    void Awake() override { instance = this; }
+    std::string socialPageAddress;  // a setting of the build
+    float levelRewardCoins = 50;
+
+    GUiManager() = default;
+    ~GUiManager() override;
+    void Awake() override;
     void Start() override;
+    void Update() override;
 
-    // From the menu to the match screens (a new match or a revival).
     void SetStartGameUI();
-    // Back to the menu.
     void SetEndGameUI();
+    void SetVideoButton(bool isOpen);
+    void OpenFace();
+    void CloseLoadingPanel();
+    void CloseLoadingPanel1();
+
+    void SetDoubleXpPopUp(bool open, int earnedXP);
+    Routine PlayEarnedXPAnim(std::string earnedXP);
+    void ShowXpLevelReachedPopUp(int reachedXpLevel, bool withNewSkin);
+    void PlayCoinParticle();
+    void SetSkinButtonUI(const Skin& skin);
+    void AfterEarnCoinWithVideo();
+    // The statistics pop-up's close control.
+    void CloseStatistics();
+    void CloseLevelReached();
+
+    // " 经验" for Chinese, the experience row of the chosen language otherwise.
+    static std::string ExperienceSuffix();
+
+private:
+    void WriteBoosterCounts();
+    void ApplyLanguage();
+};
+
+// Hides the launch overlay it sits on two seconds after the scene starts.
+class loadingEnable : public Behaviour {
+public:
+    void Start() override;
+    void dispear();
 };
 
 }  // namespace hs

@@ -15,7 +15,12 @@ void Painter::Clear(Color c) {
 void Painter::Blend(int x, int y, Color c, float coverage) {
     float a = c.a * coverage;
     if (a <= 0.0f) return;
-    Color d = Image::Unpack(m_image.Get(x, y));
+    uint32_t under = m_image.Get(x, y);
+    if ((under >> 24) == 0 || a >= 1.0f) {  // nothing to mix with
+        m_image.Set(x, y, Image::Pack(c.WithAlpha(a)));
+        return;
+    }
+    Color d = Image::Unpack(under);
     float outA = a + d.a * (1.0f - a);
     if (outA <= 0.0f) return;
     Color o{(c.r * a + d.r * d.a * (1.0f - a)) / outA, (c.g * a + d.g * d.a * (1.0f - a)) / outA,
@@ -82,11 +87,6 @@ float Painter::PolygonDistance(Vector2 p, const std::vector<Vector2>& v) {
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
-}
-
-Color Painter::Mix(Color a, Color b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 void Painter::FillCircle(Vector2 center, float radius, Color c) {

@@ -34,7 +34,10 @@ public:
     static float CapsuleDistance(Vector2 p, Vector2 a, Vector2 b, float radius);
     static float PolygonDistance(Vector2 p, const std::vector<Vector2>& points);
 
-    static Color Mix(Color a, Color b, float t);
+    static Color Mix(Color a, Color b, float t) {
+        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    }
 
 private:
     void Blend(int x, int y, Color c, float coverage);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/Graphic.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Time.h"
@@ -26,11 +28,15 @@ void ParticleSystem::Play() {
         float speed = minSpeed + (maxSpeed - minSpeed) * Next01();
         Transform* c = t.GetChild(i);
         auto* r = c->Object().GetComponent<SpriteRenderer>();
-        m_particles[static_cast<size_t>(i)] = {{std::cos(a) * speed, std::sin(a) * speed}, (Next01() - 0.5f) * 720.0f, c, r};
+        auto* rt = c->Object().GetComponent<RectTransform>();
+        auto* img = c->Object().GetComponent<UIImage>();
+        m_particles[static_cast<size_t>(i)] = {{std::cos(a) * speed, std::sin(a) * speed}, (Next01() - 0.5f) * 720.0f, c, r, rt, img};
         c->SetLocalPosition({});
+        if (rt) rt->anchoredPosition = {};
         c->SetLocalScale(startScale);
         c->Object().SetActive(true);
         if (r) r->color = startColor;
+        if (img) img->color = startColor;
     }
     m_age = 0.0f;
     m_playing = true;
@@ -56,10 +62,14 @@ void ParticleSystem::Update() {
     }
     float ease = 1.0f - (1.0f - life) * (1.0f - life);  // fast out, slowing down
     for (const Particle& p : m_particles) {
-        p.transform->SetLocalPosition(Vector3{p.velocity.x, p.velocity.y, 0.0f} * (ease * lifetime));
+        Vector2 offset = p.velocity * (ease * lifetime);
+        if (p.rect) p.rect->anchoredPosition = offset;
+        else p.transform->SetLocalPosition(offset);
         p.transform->SetLocalRotation(p.spin * m_age);
         p.transform->SetLocalScale(startScale * (1.0f - 0.6f * life));
-        if (p.renderer) p.renderer->color = startColor.WithAlpha(1.0f - life * life);
+        Color fade = startColor.WithAlpha(1.0f - life * life);
+        if (p.renderer) p.renderer->color = fade;
+        if (p.image) p.image->color = fade;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A short burst of small sprites flying out from a point and fading: the
-// children of the object are the particles. Visual only: it draws from a
+// children of the object are the particles (world sprites, or images on a
+// screen, whose speeds are then in canvas units). Visual only: it draws from a
 // random stream of its own, so effects never change the game's random draws.
 
 #include <cstdint>
@@ -11,8 +12,10 @@
 
 namespace hs {
 
+class RectTransform;
 class SpriteRenderer;
 class Transform;
+class UIImage;
 
 class ParticleSystem : public ComponentOf<ParticleSystem, Behaviour> {
 public:
@@ -34,7 +37,9 @@ private:
         Vector2 velocity;
         float spin;
         Transform* transform;
-        SpriteRenderer* renderer;
+        SpriteRenderer* renderer;  // a world particle
+        RectTransform* rect;       // or a particle of a screen (a coin burst in a pop-up)
+        UIImage* image;
     };
     float Next01();
     std::vector<Particle> m_particles;

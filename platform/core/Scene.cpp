@@ -135,6 +135,7 @@ void Scene::Update() {
         };
         m_updating.erase(std::remove_if(m_updating.begin(), m_updating.end(), asleep), m_updating.end());
     }
+    m_tweener.Step(Time::deltaTime);
     RunTimers();
     RunRoutines();
 }

@@ -12,6 +12,7 @@
 
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Tweener.h"
 
 namespace hs {
 
@@ -41,6 +42,7 @@ public:
     // due delayed calls and routines.
     void Update();
 
+    Tweener& Tweens() { return m_tweener; }
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return m_objects; }
     const std::vector<SpriteRenderer*>& SpriteRenderers() const { return m_sprites; }
     const std::vector<Canvas*>& Canvases() const { return m_canvases; }
@@ -90,6 +92,7 @@ private:
     std::vector<Canvas*> m_canvases;
     std::vector<Timer> m_timers;
     std::vector<RunningRoutine> m_routines;
+    Tweener m_tweener;
     bool m_begun = false;
     bool m_tearingDown = false;
 };

@@ -7,7 +7,7 @@ namespace hs {
 namespace {
 uint32_t ToByte(float v) {
     float c = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-    return static_cast<uint32_t>(std::lround(c * 255.0f));
+    return static_cast<uint32_t>(c * 255.0f + 0.5f);
 }
 }  // namespace
 

@@ -94,7 +94,9 @@ TEST_F(RevivalTest, GameOverKeepsTheBestScore) {
         EXPECT_EQ(gm->gameState, GameState::GameOver);
         Step(1);
         EXPECT_EQ(gm->gameState, GameState::MainMenu);
-        EXPECT_TRUE(gm->guiManager->MainMenuPanel->ActiveSelf());
+        EXPECT_TRUE(gm->guiManager->mainMenuPanel->ActiveSelf());
+        gm->guiManager->SetDoubleXpPopUp(false, 0);  // the statistics go away before the next match
+        gm->guiManager->CloseStatistics();
     }
 }
 

@@ -1,0 +1,107 @@
+#pragma once
+// The player's profile on disk: the game's KeyValueStore kept in one SQLite
+// file, <profile folder>/profile.db.
+//
+// What is in profile.db
+// - PRAGMA application_id = 0x48534E41 ("HSNA") marks the file as a Horn Snake
+//   Arena profile; PRAGMA user_version = 1 is the version of this layout.
+// - One table holds every value:
+//     CREATE TABLE kv(
+//       key    TEXT PRIMARY KEY NOT NULL,
+//       kind   INTEGER NOT NULL CHECK (kind IN (1, 2)),  -- 1: integer, 2: text
+//       ivalue INTEGER,                                  -- the integer when kind = 1, else NULL
+//       tvalue TEXT                                      -- the UTF-8 text when kind = 2, else NULL
+//     ) WITHOUT ROWID;
+//   A key holds one kind at a time; reading it as the other kind gives the
+//   default, and writing the other kind replaces it.
+// - Rollback journal (journal_mode = DELETE) with synchronous = FULL. A save is
+//   one transaction: if the game is killed in the middle of one, the next start
+//   rolls the leftover profile.db-journal back, so each save is either all
+//   there or not there at all.
+// - A new profile is built as profile.db.new and renamed to profile.db once it
+//   holds the mark and the table, so profile.db is never a half-made file.
+//
+// Saving: every write goes into an open transaction and is seen by reads at
+// once; Flush() commits it. A failed Flush logs one line, returns false and
+// drops the writes it could not save, so reads show the last good save again.
+// Destroying the store flushes what is pending (the game saves on quit).
+// Every read is a query: nothing is cached.
+//
+// Opening, each case logs at most one line (starting with "profile:"):
+// - no profile.db yet: a new, empty profile is made.
+// - profile.db is damaged or is not ours (not a database, an empty file, a
+//   failed quick_check, another application_id, no kv table): it and its
+//   journals (-journal, -wal, -shm) are moved aside to
+//   profile.db.damaged-YYYYMMDD-HHMMSS (local time; "-2", "-3"... when taken),
+//   the journals keeping their suffix, and the game starts from a new profile.
+//   A leftover journal beside a file whose header is sound is rolled back by
+//   SQLite first, as after any interrupted save.
+// - profile.db was written by a newer version of the game (user_version > 1):
+//   it is left untouched and this session's progress lives in memory only.
+// - the folder cannot be made or written, or the file cannot be opened: the
+//   progress of this session lives in memory only.
+// In memory only, reads and writes work as usual, IsPersistent() is false and
+// Flush() returns false without logging again (nothing can be saved; Open
+// already said why).
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/KeyValueStore.h"
+#include "platform/core/MemoryStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hs {
+
+class SqliteStore final : public KeyValueStore {
+public:
+    static constexpr int applicationId = 0x48534E41;  // "HSNA"
+    static constexpr int layoutVersion = 1;
+
+    // The store in folder/profile.db, the folder made if missing. Never null:
+    // when nothing can be kept on disk the store lives in memory.
+    static std::unique_ptr<SqliteStore> Open(const std::string& folder);
+
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue) const override;
+    void SetInt(std::string_view key, int value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    bool Flush() override;
+
+    // Where the profile is (or would be, when the store lives in memory).
+    const std::string& Path() const { return m_path; }
+    bool IsPersistent() const { return m_db != nullptr; }
+
+private:
+    enum class Verdict { Ours, Damaged, Newer, Unusable };
+
+    explicit SqliteStore(std::string path);
+    std::string Attach(const std::string& folder);
+    Verdict OpenFile(std::string& why);
+    Verdict Inspect(std::string& why);
+    void Close();
+    bool Find(std::string_view key) const;
+    void EndFind() const;
+    void Put(std::string_view key, int kind, long long number, std::string_view text);
+
+    std::string m_path;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_get = nullptr;
+    sqlite3_stmt* m_put = nullptr;
+    sqlite3_stmt* m_begin = nullptr;
+    sqlite3_stmt* m_commit = nullptr;
+    sqlite3_stmt* m_rollback = nullptr;
+    std::string m_writeError;  // the first write that failed since the last flush
+    mutable bool m_readErrorLogged = false;
+    MemoryStore m_memory;  // holds the values when the store lives in memory
+};
+
+}  // namespace hs
