@@ -8,6 +8,7 @@
 #include "match/GameManager.h"
 #include "match/LeaderboardManager.h"
 #include "progression/Items.h"
+#include "progression/XpManager.h"
 #include "platform/core/Time.h"
 
 namespace hs {
@@ -25,6 +26,8 @@ std::string HeadlessReport(GameSession& session) {
     out["bestScore"] = Items::bestScore();
     out["coins"] = Items::coinCountPlayerHas();
     out["level"] = Items::currentXpLevel();
+    out["xp"] = Items::currentInterXp();
+    out["earnedXP"] = XpManager::instance ? XpManager::instance->earnedXP : 0;
     nlohmann::ordered_json board = nlohmann::ordered_json::array();
     if (const LeaderboardManager* lb = LeaderboardManager::instance)
         for (const std::string& line : lb->PlainLines()) board.push_back(line);

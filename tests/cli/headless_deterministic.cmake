@@ -40,3 +40,16 @@ execute_process(COMMAND ${EXE} --frames x RESULT_VARIABLE bad ERROR_VARIABLE bad
 if(NOT bad EQUAL 2)
   message(FATAL_ERROR "a bad option should exit with 2, got ${bad}")
 endif()
+
+# --profile keeps the profile in the given folder, headless too.
+set(profile ${OUT}/cli_profile)
+file(REMOVE_RECURSE ${profile})
+execute_process(COMMAND ${EXE} --headless --frames 10 --profile ${profile} OUTPUT_VARIABLE p_out RESULT_VARIABLE p_rc)
+if(NOT p_rc EQUAL 0 OR NOT EXISTS ${profile}/profile.db)
+  message(FATAL_ERROR "--profile did not make ${profile}/profile.db (${p_rc})")
+endif()
+string(JSON coins GET "${p_out}" coins)
+string(JSON level GET "${p_out}" level)
+if(NOT coins EQUAL 50 OR NOT level EQUAL 1)
+  message(FATAL_ERROR "a fresh profile should have 50 coins at level 1: ${coins}, ${level}")
+endif()
