@@ -10,6 +10,11 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/HeadlessReport.h"
+#include "app/Settings.h"
+#include "ads/MyAdsManager.h"
+#include "platform/core/Browser.h"
+#include "platform/net/OpenAddress.h"
+#include "screens/GUiManager.h"
 #include "app/ScreenTour.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextAssets.h"
@@ -45,14 +50,18 @@ void RunFixed(GameSession& session, const Options& o, long long frames) {
     }
 }
 
-// The saved profile: in --profile DIR, else (for the window) in the per-user
+// The profile folder: --profile DIR, else (for the window) the per-user
 // folder. Headless runs without --profile use a fresh profile in memory so
 // that tools and tests never touch the player's save.
-std::unique_ptr<SqliteStore> OpenProfile(const Options& o) {
-    std::string folder = o.profile;
-    if (folder.empty() && !o.headless && o.screenshot.empty()) folder = UserDataFolder();
-    if (folder.empty()) return nullptr;
-    return SqliteStore::Open(folder);
+std::string ProfileFolder(const Options& o) {
+    if (!o.profile.empty()) return o.profile;
+    if (!o.headless && o.screenshot.empty()) return UserDataFolder();
+    return {};
+}
+
+void ApplySettings(GameSession& session, const Settings& settings) {
+    if (GUiManager* gui = session.Arena().guiManager) gui->socialPageAddress = settings.socialPage;
+    if (MyAdsManager* ads = MyAdsManager::_instance) ads->languageType = settings.language;
 }
 
 }  // namespace
@@ -61,12 +70,19 @@ int RunGame(const Options& o) {
     if (!o.screens.empty()) return RunScreenTour(o.screens, o.width, o.height) == 0 ? 0 : 1;
     SessionOptions so;
     so.opponents = o.opponents;
-    std::unique_ptr<SqliteStore> profile = OpenProfile(o);
+    const std::string folder = ProfileFolder(o);
+    std::unique_ptr<SqliteStore> profile = folder.empty() ? nullptr : SqliteStore::Open(folder);
     so.store = profile.get();
+    Settings settings = Settings::Load(folder);
+    if (std::string error = settings.Override(o.settings); !error.empty()) {
+        std::fprintf(stderr, "hornsnake: %s\n", error.c_str());
+        return 2;
+    }
 
     if (o.headless || !o.screenshot.empty()) {
         so.seed = o.seed.value_or(1);
         GameSession session(so);
+        ApplySettings(session, settings);
         RunFixed(session, o, o.frames.value_or(o.headless ? 600 : 0));
         if (!o.screenshot.empty() && !RenderScreenshot(session.GetScene(), o.width, o.height, o.screenshot)) return 1;
         if (o.headless) std::printf("%s\n", HeadlessReport(session).c_str());
@@ -84,6 +100,8 @@ int RunGame(const Options& o) {
     SdlBackend& backend = *window;
     so.seed = o.seed.value_or(FreshSeed());
     GameSession session(so);
+    ApplySettings(session, settings);
+    Browser::SetOpener(OpenAddressInBrowser);
     Autopilot pilot;
     long long frame = 0;
     while (!o.frames || frame < *o.frames) {

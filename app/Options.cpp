@@ -26,6 +26,8 @@ std::string UsageText() {
            "                       needs no display\n"
            "  --screens DIR        render the launch overlay, menu, HUD, revival offer, statistics\n"
            "                       and level-up screens into PNG files in DIR; needs no display\n"
+           "  --set KEY=VALUE      override a setting of settings.json in the profile folder:\n"
+           "                       socialPage, advertServer, leaderboardId, adStrategy, language\n"
            "  --width W, --height H  window or screenshot size in pixels (default 540 x 960)\n"
            "  --opponents N        number of computer snakes, for stress runs (default 20)\n"
            "  --profile DIR        keep the saved profile (profile.db) in DIR; without it the\n"
@@ -78,6 +80,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = value("a folder");
             if (!v) return r;
             o.screens = *v;
+        } else if (a == "--set") {
+            const std::string* v = value("key=value");
+            if (!v) return r;
+            o.settings.push_back(*v);
         } else if (a == "--profile") {
             const std::string* v = value("a folder");
             if (!v) return r;

@@ -19,6 +19,7 @@ struct Options {
     int opponents = 20;                // benchmarks and stress runs only
     std::string screens;               // render the screen tour into this folder
     std::string profile;               // folder of the saved profile; empty: the per-user folder
+    std::vector<std::string> settings; // --set key=value overrides of settings.json
     bool help = false;
 };
 

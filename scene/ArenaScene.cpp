@@ -396,6 +396,9 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         gui.videoButton = &biggerStartButton->Object();
     }
 
+    Button* ghostButton = nullptr;
+    Button* growButton = nullptr;
+
     // In-match HUD: scores at the top, the stick at the lower left, the horn button at the lower right.
     SceneObject& hud = UiObject(scene, "InGameMenuPanel", &canvasObj.transform);
     hud.GetComponent<RectTransform>()->Stretch();
@@ -449,23 +452,34 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         out.moveStick = &stick;
 
         // Booster timers above the horn button: a dimmed icon under a clock-wise fill.
-        struct Timer { const char* name; Color color; float x; UIImage** image; };
-        const Timer timers[] = {{"GhostBoosterTimer", Color::Hex(0xB9A7FF), -310.0f, &gui.ghostBoosterTimeImage},
-                                {"GrowBoosterTimer", Color::Hex(0x7DE07D), -140.0f, &gui.growBoosterTimeImage}};
-        for (const Timer& t : timers) {
-            SceneObject& back = UiObject(scene, t.name, &hud.transform);
-            back.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {150.0f, 150.0f}, {t.x, 480.0f});
-            auto& backImg = back.AddComponent<UIImage>();
-            backImg.sprite = Art::Disc(150, Color{0.05f, 0.1f, 0.08f, 0.6f}, Color{1, 1, 1, 0.25f});
-            backImg.raycastTarget = false;
-            SceneObject& fill = UiObject(scene, "Fill", &back.transform);
+        // Booster buttons above the horn button: the icon under a clock-wise timer fill and the stock.
+        struct Booster { const char* name; const char* icon; Color color; float x; UIImage** timer; UIText** count; Button** button; };
+        const Booster boosters[] = {
+            {"GhostBooster", "ghost", Color::Hex(0xB9A7FF), -320.0f, &gui.ghostBoosterTimeImage, &gui.ghostBoosterCountTxtInGame, &ghostButton},
+            {"GrowBooster", "grow", Color::Hex(0x7DE07D), -140.0f, &gui.growBoosterTimeImage, &gui.growBoosterCountTxtInGame, &growButton}};
+        for (const Booster& b : boosters) {
+            SceneObject& back = UiObject(scene, b.name, &hud.transform);
+            back.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {160.0f, 160.0f}, {b.x, 490.0f});
+            back.AddComponent<UIImage>().sprite = Art::Disc(160, Color{0.05f, 0.1f, 0.08f, 0.65f}, Color{1, 1, 1, 0.35f});
+            SceneObject& fill = UiObject(scene, "Timer", &back.transform);
             fill.GetComponent<RectTransform>()->Stretch(10.0f);
             auto& fillImg = fill.AddComponent<UIImage>();
-            fillImg.sprite = Art::Disc(130, t.color, t.color);
+            fillImg.sprite = Art::Disc(140, b.color.WithAlpha(0.75f), b.color);
             fillImg.fillMethod = FillMethod::Radial360;
             fillImg.fillAmount = 0.0f;
             fillImg.raycastTarget = false;
-            *t.image = &fillImg;
+            *b.timer = &fillImg;
+            Picture(scene, back.transform, "Icon", {0.5f, 0.5f}, {90.0f, 90.0f}, {}, Art::Icon(b.icon, 90));
+            SceneObject& badge = UiObject(scene, "Count", &back.transform);
+            badge.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {62.0f, 62.0f}, {-12.0f, 12.0f});
+            auto& badgeImg = badge.AddComponent<UIImage>();
+            badgeImg.sprite = Art::Disc(62, Color::Hex(0xE0484F), Color::White());
+            badgeImg.raycastTarget = false;
+            SceneObject& n = UiObject(scene, "Number", &badge.transform);
+            n.GetComponent<RectTransform>()->Stretch();
+            *b.count = &AddText(n, "1", 36.0f, TextAnchor::MiddleCenter, Color::White());
+            (*b.count)->bold = true;
+            *b.button = &back.AddComponent<Button>();
         }
 
         SceneObject& fire = UiObject(scene, "FireJoystick", &hud.transform);
@@ -665,6 +679,28 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     gui.popUpxpLevelReached = &levelUp;
     levelUp.SetActive(false);
 
+    // Coins earned with a video.
+    SceneObject& coinPop = UiObject(scene, "earndCoinPopUp", &canvasObj.transform);
+    coinPop.GetComponent<RectTransform>()->Stretch();
+    coinPop.AddComponent<UIImage>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    Button* coinPopClose = nullptr;
+    {
+        SceneObject& card = UiObject(scene, "Card", &coinPop.transform);
+        card.GetComponent<RectTransform>()->Anchor({0.5f, 0.52f}, {760.0f, 700.0f});
+        card.AddComponent<UIImage>().sprite = Art::RoundedBox(760, 700, 60, Color::Hex(0x3A2E12), Color::Hex(0xF6C343), 6.0f);
+        SceneObject& title = UiObject(scene, "Title", &card.transform);
+        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.82f}, {700.0f, 120.0f});
+        AddText(title, "金币到账！", 80.0f, TextAnchor::MiddleCenter, Color::Hex(0xFFE9A8)).bold = true;
+        Picture(scene, card.transform, "Coin", {0.5f, 0.52f}, {200.0f, 200.0f}, {-70.0f, 0.0f}, Art::Icon("coin", 200));
+        SceneObject& amount = UiObject(scene, "Amount", &card.transform);
+        amount.GetComponent<RectTransform>()->Anchor({0.5f, 0.52f}, {240.0f, 120.0f}, {110.0f, 0.0f});
+        AddText(amount, "+25", 84.0f, TextAnchor::MiddleCenter, Color::White()).bold = true;
+        coinPopClose = &AddButton(scene, &card.transform, "Close", {0.5f, 0.15f}, {420.0f, 130.0f}, Color::Hex(0x35B96B),
+                                  Color::Hex(0x1D6B3E), "好的", 58.0f);
+    }
+    gui.earndCoinPopUp = &coinPop;
+    coinPopClose->AddListener([&coinPop] { coinPop.SetActive(false); });
+
     // The launch overlay, over everything for the first five seconds.
     SceneObject& launch = UiObject(scene, "loadingPanel", &canvasObj.transform);
     launch.GetComponent<RectTransform>()->Stretch();
@@ -723,6 +759,8 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(2);
     });
     socialButton->AddListener([&gui] { gui.OpenFace(); });
+    ghostButton->AddListener([&gui] { gui.UseGhostBooster(); });
+    growButton->AddListener([&gui] { gui.UseDoubleGrowBooster(); });
     // Their panels come with the skins, the boosters and the sound.
     skinsButton->AddListener([] { Log::Write("skins: the shop opens here"); });
     boostersButton->AddListener([] { Log::Write("boosters: the booster pop-up opens here"); });

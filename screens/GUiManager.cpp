@@ -187,6 +187,26 @@ void GUiManager::AfterEarnCoinWithVideo() {
 
 void GUiManager::CloseStatistics() { Show(statisticsPopUp, false); }
 
+void GUiManager::UseGhostBooster() {
+    GameManager* gm = GameManager::instance;
+    int stock = Items::ghostBoosterYouHave();
+    if (stock <= 0 || !gm || gm->gameState != GameState::InGame || !gm->myPlayer) return;
+    if (gm->myPlayer->isUsingGhostBooster) return;
+    gm->myPlayer->UseGhostBooster();
+    Items::ghostBoosterYouHave(stock - 1);
+    Write(ghostBoosterCountTxtInGame, std::to_string(stock - 1));
+}
+
+void GUiManager::UseDoubleGrowBooster() {
+    GameManager* gm = GameManager::instance;
+    int stock = Items::doubleGrowBoosterYouHave();
+    if (stock <= 0 || !gm || gm->gameState != GameState::InGame || !gm->myPlayer) return;
+    if (gm->myPlayer->isUsingDoubleGrowBooster) return;
+    gm->myPlayer->UseDoubleGrowBooster();
+    Items::doubleGrowBoosterYouHave(stock - 1);
+    Write(growBoosterCountTxtInGame, std::to_string(stock - 1));
+}
+
 void GUiManager::CloseLevelReached() { Show(popUpxpLevelReached, false); }
 
 void loadingEnable::Start() {

@@ -118,6 +118,9 @@ public:
     void AfterEarnCoinWithVideo();
     // The statistics pop-up's close control.
     void CloseStatistics();
+    // The two booster buttons of the HUD.
+    void UseGhostBooster();
+    void UseDoubleGrowBooster();
     void CloseLevelReached();
 
     // " 经验" for Chinese, the experience row of the chosen language otherwise.

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -262,7 +263,9 @@ SqliteStore::Verdict SqliteStore::OpenFile(std::string& why) {
     if (rc != SQLITE_OK) {
         why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
     } else {
-        sqlite3_busy_timeout(m_db, 2000);
+        // Waits this long for another program reading the file, no longer: a
+        // write must not stall the game.
+        sqlite3_busy_timeout(m_db, 200);
         verdict = Inspect(why);
     }
     if (verdict != Verdict::Ours) Close();
@@ -321,19 +324,15 @@ SqliteStore::Verdict SqliteStore::Inspect(std::string& why) {
     rc = sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failure(rc, sqlite3_errmsg(m_db));
 
-    struct Prepared {
-        sqlite3_stmt** statement;
-        const char* sql;
-    };
-    const Prepared statements[] = {
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&m_get, "SELECT kind, ivalue, tvalue FROM kv WHERE key = ?1"},
         {&m_put, "INSERT OR REPLACE INTO kv(key, kind, ivalue, tvalue) VALUES (?1, ?2, ?3, ?4)"},
         {&m_begin, "BEGIN"},
         {&m_commit, "COMMIT"},
         {&m_rollback, "ROLLBACK"},
     };
-    for (const Prepared& p : statements) {
-        rc = sqlite3_prepare_v3(m_db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.statement, nullptr);
+    for (const auto& [statement, sql] : statements) {
+        rc = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc == SQLITE_ERROR) {  // a kv table of another shape
             why = "the table of values is not ours (" + std::string(sqlite3_errmsg(m_db)) + ")";
             return Verdict::Damaged;
@@ -448,7 +447,8 @@ bool SqliteStore::Flush() {
         }
     }
     if (writeError.empty()) return true;
-    Log::Write("profile: saved to " + m_path + ", but a value could not be written (" + writeError + ")");
+    Log::Write("profile: saving to " + m_path + " failed (" + writeError +
+               "); some progress since the last save is lost");
     return false;
 }
 

@@ -76,3 +76,28 @@ TEST_F(GUiManagerTest, TheVideoButtonToggleIgnoresAMissingButton) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+TEST_F(GUiManagerTest, BoosterButtonsUseTheStockOnlyInAMatchAndOnlyOnce) {
+    GUiManager& gui = *GUiManager::instance;
+    gui.UseGhostBooster();  // on the menu: nothing
+    EXPECT_EQ(Items::ghostBoosterYouHave(), 1);
+    StartMatch();
+    EXPECT_EQ(gui.ghostBoosterCountTxtInGame->text, "1");
+    gui.UseGhostBooster();
+    EXPECT_TRUE(gm->myPlayer->isUsingGhostBooster);
+    EXPECT_EQ(Items::ghostBoosterYouHave(), 0);
+    EXPECT_EQ(gui.ghostBoosterCountTxtInGame->text, "0");
+    gui.UseDoubleGrowBooster();
+    gui.UseDoubleGrowBooster();  // already running: the second press keeps the stock
+    EXPECT_EQ(Items::doubleGrowBoosterYouHave(), 0);
+    EXPECT_TRUE(gm->myPlayer->isUsingDoubleGrowBooster);
+    gm->myPlayer->isUsingGhostBooster = false;
+    gui.UseGhostBooster();  // none left
+    EXPECT_FALSE(gm->myPlayer->isUsingGhostBooster);
+}
+
+}  // namespace
+}  // namespace hs

@@ -37,9 +37,9 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 std::string Junk(size_t size, unsigned seed) {
-    std::mt19937 random(seed);
+    std::mt19937 generator(seed);
     std::string bytes(size, '\0');
-    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    for (char& c : bytes) c = static_cast<char>(generator() & 0xFF);
     return bytes;
 }
 
@@ -192,7 +192,8 @@ TEST_F(SqliteStoreTest, ValuesSurviveClosingAndReopening) {
     std::vector<Entry> expected;
     for (const std::vector<Entry>* writes : {&beforeFlush, &afterFlush})
         for (const Entry& entry : *writes) {
-            auto same = std::find_if(expected.begin(), expected.end(), [&](const Entry& e) { return e.key == entry.key; });
+            auto same =
+                std::find_if(expected.begin(), expected.end(), [&](const Entry& e) { return e.key == entry.key; });
             if (same == expected.end())
                 expected.push_back(entry);
             else
@@ -305,7 +306,7 @@ int Square(int counter) { return static_cast<int>(static_cast<std::int64_t>(coun
 TEST_F(SqliteStoreTest, KillingTheGameMidSaveNeverLeavesHalfASave) {
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    std::mt19937 generator(seed);
     std::uniform_int_distribution<int> delayMicroseconds(5000, 60000);
     int previous = 0;
     for (int round = 0; round < 8; ++round) {
@@ -322,7 +323,7 @@ TEST_F(SqliteStoreTest, KillingTheGameMidSaveNeverLeavesHalfASave) {
         int firstSaved = 0;
         const ssize_t got = read(pipeFds[0], &firstSaved, sizeof firstSaved);  // waits for the first save
         close(pipeFds[0]);
-        if (got == sizeof firstSaved) usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        if (got == sizeof firstSaved) usleep(static_cast<useconds_t>(delayMicroseconds(generator)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -347,16 +348,19 @@ struct Damage {
     bool leftoverJournal;
 };
 
-// A real profile with everything after its first page written over.
-std::string ProfileWithOverwrittenPages(const std::string& scratchFolder) {
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+// A real profile with everything after its first `keep` bytes written over
+// (0: keep its first page).
+std::string OverwrittenProfile(const std::string& scratchFolder, size_t keep) {
     {
         std::unique_ptr<SqliteStore> store = SqliteStore::Open(scratchFolder);
         store->SetInt("coins", 5);
         for (int i = 0; i < 200; ++i) store->SetString("key " + std::to_string(i), std::string(50, 'v'));
     }
     std::string bytes = ReadFile(scratchFolder + "/profile.db");
-    const size_t pageSize = static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
-    if (bytes.size() > pageSize) bytes.replace(pageSize, bytes.size() - pageSize, Junk(bytes.size() - pageSize, 3));
+    if (keep == 0) keep = static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
+    if (bytes.size() > keep) bytes.replace(keep, bytes.size() - keep, Junk(bytes.size() - keep, 3));
     return bytes;
 }
 
@@ -374,13 +378,14 @@ const Damage kDamages[] = {
                              "CREATE TABLE scores(name TEXT, points INTEGER)");
      },
      false},
-    {"overwritten_pages", ProfileWithOverwrittenPages, false},
+    {"sound_header_then_junk", [](const std::string& scratch) { return OverwrittenProfile(scratch, 100); }, false},
+    {"overwritten_pages", [](const std::string& scratch) { return OverwrittenProfile(scratch, 0); }, false},
     {"random_bytes_with_leftover_journal", [](const std::string&) { return Junk(4096, 4); }, true},
 };
 
 class DamagedProfile : public SqliteStoreTest, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedProfile, IsMovedAsideWhole_AndTheGameStartsAfresh) {
+TEST_P(DamagedProfile, IsMovedAsideWholeAndTheGameStartsAfresh) {
     const Damage& damage = GetParam();
     const std::string bytes = damage.bytes(m_folder + "/scratch");
     const std::string journal = Junk(1536, 5);
@@ -432,6 +437,8 @@ struct NoDisk {
     const char* folder;  // under the test's folder, which holds a file "afile"
     bool newerProfile;   // the folder holds a profile saved by a newer game
 };
+
+void PrintTo(const NoDisk& c, std::ostream* out) { *out << c.name; }
 
 class ProfileInMemory : public SqliteStoreTest, public ::testing::WithParamInterface<NoDisk> {};
 
