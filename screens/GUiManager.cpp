@@ -187,25 +187,25 @@ void GUiManager::AfterEarnCoinWithVideo() {
 
 void GUiManager::CloseStatistics() { Show(statisticsPopUp, false); }
 
-void GUiManager::UseGhostBooster() {
+// Using a booster in a match: one from the stock, when none of that kind runs.
+void GUiManager::UseBooster(bool ghost) {
     GameManager* gm = GameManager::instance;
-    int stock = Items::ghostBoosterYouHave();
+    int stock = ghost ? Items::ghostBoosterYouHave() : Items::doubleGrowBoosterYouHave();
     if (stock <= 0 || !gm || gm->gameState != GameState::InGame || !gm->myPlayer) return;
-    if (gm->myPlayer->isUsingGhostBooster) return;
-    gm->myPlayer->UseGhostBooster();
-    Items::ghostBoosterYouHave(stock - 1);
-    Write(ghostBoosterCountTxtInGame, std::to_string(stock - 1));
+    Player& snake = *gm->myPlayer;
+    if (ghost ? snake.isUsingGhostBooster : snake.isUsingDoubleGrowBooster) return;
+    if (ghost) {
+        snake.UseGhostBooster();
+        Items::ghostBoosterYouHave(stock - 1);
+    } else {
+        snake.UseDoubleGrowBooster();
+        Items::doubleGrowBoosterYouHave(stock - 1);
+    }
+    Write(ghost ? ghostBoosterCountTxtInGame : growBoosterCountTxtInGame, std::to_string(stock - 1));
 }
 
-void GUiManager::UseDoubleGrowBooster() {
-    GameManager* gm = GameManager::instance;
-    int stock = Items::doubleGrowBoosterYouHave();
-    if (stock <= 0 || !gm || gm->gameState != GameState::InGame || !gm->myPlayer) return;
-    if (gm->myPlayer->isUsingDoubleGrowBooster) return;
-    gm->myPlayer->UseDoubleGrowBooster();
-    Items::doubleGrowBoosterYouHave(stock - 1);
-    Write(growBoosterCountTxtInGame, std::to_string(stock - 1));
-}
+void GUiManager::UseGhostBooster() { UseBooster(true); }
+void GUiManager::UseDoubleGrowBooster() { UseBooster(false); }
 
 void GUiManager::CloseLevelReached() { Show(popUpxpLevelReached, false); }
 

@@ -127,6 +127,7 @@ public:
     static std::string ExperienceSuffix();
 
 private:
+    void UseBooster(bool ghost);
     void WriteBoosterCounts();
     void ApplyLanguage();
 };
