@@ -7,6 +7,13 @@
 #include "app/Game.h"
 #include "app/Options.h"
 
+// Under the sanitizers: fontconfig and SDL keep their caches for the life of
+// the process, which the leak check would otherwise report.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libSDL2\nleak:libdbus\nleak:libX11\n";
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     hs::ParseResult parsed = hs::ParseOptions(args);
