@@ -1,5 +1,6 @@
 #include "progression/SkinManager.h"
 
+#include "platform/core/Random.h"
 #include "progression/Items.h"
 #include "screens/GUiManager.h"
 
@@ -15,6 +16,16 @@ void SkinManager::Start() {
     const std::vector<Skin>& list = type == 1 ? skinsVeteran : skins;
     if (id >= 1 && static_cast<size_t>(id) <= list.size()) selectedSkin = list[static_cast<size_t>(id - 1)];
     if (GUiManager::instance) GUiManager::instance->SetSkinButtonUI(selectedSkin);
+}
+
+Skin SkinManager::GetRandomSkin() const {
+    int r = Random::Range(0, 100);
+    // An empty list (a catalogue still being filled) falls back to the default skin.
+    if (r < 20) return defaultSkin;
+    if (r < 60) return skins.empty() ? defaultSkin : skins[static_cast<size_t>(Random::Range(0, static_cast<int>(skins.size())))];
+    return skinsVeteran.empty()
+               ? defaultSkin
+               : skinsVeteran[static_cast<size_t>(Random::Range(0, static_cast<int>(skinsVeteran.size())))];
 }
 
 void SkinManager::ChangeMySkin(int _skinID, int _typeId) {

@@ -1,7 +1,8 @@
 #pragma once
 // The skin catalogue and the player's choice among it. For now: the default
-// skin, which every opponent wears, and the veteran skins that levels earn
-// (veteran skin k belongs to level 5 k). The shop comes with the skins.
+// skin, the premium skins and the veteran skins that levels earn (veteran
+// skin k belongs to level 5 k), and the random skins of the opponents. The
+// shop comes with the skins.
 
 #include <vector>
 
@@ -29,8 +30,9 @@ public:
     // Wears skin `_skinID` (1-based) of the premium (0) or veteran (1) list.
     void ChangeMySkin(int _skinID, int _typeId);
 
-    // A skin for a computer snake.
-    Skin GetRandomSkin() const { return defaultSkin; }
+    // A skin for a computer snake: the default one in five times, else a
+    // premium or a veteran skin, whatever the player owns.
+    Skin GetRandomSkin() const;
 };
 
 }  // namespace hs

@@ -36,6 +36,7 @@ constexpr int kEggOrder = 1;         // eggs lie under every snake
 constexpr int kParticleOrder = 1100; // eating bursts over everything
 constexpr int kParticlesPerBurst = 10;
 constexpr int kVeteranSkins = 21;    // levels 5 to 105
+constexpr int kPremiumSkins = 15;
 constexpr float kFieldSize = 100.0f;
 
 Prefab& NewTemplate(std::vector<std::unique_ptr<Prefab>>& templates, std::string name) {
@@ -231,6 +232,9 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     skins.selectedSkin = defaultSkin;
     // Veteran skins, one for every fifth level up to 105: the default look in
     // turning colours, brighter every round of the colour wheel.
+    // Premium skins: the same look in fifteen other colours, more saturated.
+    for (int k = 1; k <= kPremiumSkins; ++k)
+        skins.skins.push_back(Art::RecolorSkin(defaultSkin, 0.03f + static_cast<float>(k) * 0.0667f, 1.2f));
     for (int k = 1; k <= kVeteranSkins; ++k)
         skins.skinsVeteran.push_back(Art::RecolorSkin(defaultSkin, static_cast<float>(k) * 0.137f, 0.85f + 0.01f * static_cast<float>(k % 7)));
     auto& grid = system.AddComponent<CollisionSystem>();

@@ -52,9 +52,9 @@ TEST_F(GrowthTest, LoosingKeepsKSegmentsAndKillsNearTheHead) {
     struct Case { int k; bool dead; int segments; float length; bool tailSprite; };
     const Case cases[] = {{4, false, 4, 30, false}, {3, true, 0, 20, false}, {6, false, 6, 50, true},
                           {9, false, 9, 80, true}, {0, true, 0, 0, false}};
-    const Skin& skin = SkinManager::instance->defaultSkin;
     for (const Case& c : cases) {
         auto s = Laid<EnemyControl>({50, 50, 0}, 80);  // 9 segments
+        const Skin& skin = s->skin;
         s->Loose(c.k, false);
         EXPECT_EQ(s->isDead, c.dead) << c.k;
         EXPECT_EQ(s->SegmentCount(), c.segments) << c.k;

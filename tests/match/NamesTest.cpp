@@ -74,7 +74,9 @@ TEST_F(NamesTest, TypedMarkupIsShownLiterallyOnTheLabelAndTheBoard) {
     StartMatch();
     EXPECT_EQ(gm->myPlayer->name, typed);
     EXPECT_FALSE(gm->myPlayer->nameTxt->richText);
-    gm->myPlayer->score = 100000;  // top of the board
+    gm->myPlayer->length = 100000.0f;  // top of the board, also after it eats
+    gm->myPlayer->score = 100000;
+    gm->myPlayer->UseGhostBooster();  // and out of reach of bites meanwhile
     Step(61);
     LeaderboardManager& board = *LeaderboardManager::instance;
     ASSERT_FALSE(board.PlainLines().empty());

@@ -80,7 +80,7 @@ TEST_F(PlayerTest, TheHumansSizeSetsTheCameraZoom) {
 }
 
 TEST_F(PlayerTest, GrowingShowsTheTailOnlyFromSevenSegments) {
-    auto s = Laid<EnemyControl>({50, 50, 0}, 40);  // 5 segments
+    auto s = Laid<PlayerControl>({50, 50, 0}, 40);  // 5 segments
     s->addBodyPart();
     ASSERT_EQ(s->SegmentCount(), 6);
     EXPECT_EQ(s->bodyParts[5]->Sprite->sprite, skin().Govde);
