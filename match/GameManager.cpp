@@ -38,6 +38,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     Time::targetFrameRate = 60;
     allPlayers.clear();
+    ++m_playersVersion;
     for (int i = 0; i < enemyCount; ++i) SpawnAI(nullptr);
     if (myCamera) {
         Vector3 c = myCamera->GetTransform().Position();
@@ -76,6 +77,7 @@ void GameManager::SpawnAI(UIText* txt) {
     enemy->MyStart();
     enemy->Player::MyStart(Vector3{p.x, p.y, 0.0f}, Random::Range(80, 250));
     allPlayers.push_back(std::move(enemy));
+    ListChanged(*allPlayers.back(), true);
 }
 
 void GameManager::StartGame(bool isRewarded) {
@@ -101,6 +103,7 @@ void GameManager::PlaceHumanSnake(int startLength, bool isRewarded) {
     myPlayer->Player::MyStart(Vector3{p.x, p.y, 0.0f}, startLength);
     gameState = GameState::InGame;
     allPlayers.push_back(myPlayer);
+    ListChanged(*myPlayer, true);
     if (guiManager) guiManager->SetStartGameUI();
     MoveJoystick::direction = {myPlayer->direction().x, myPlayer->direction().y};
     if (AnalyticLogManager* a = AnalyticLogManager::instance) {
@@ -150,22 +153,44 @@ void GameManager::ReviveOrGameOver() {
     }
 }
 
+size_t GameManager::BucketOf(Vector2 p) {
+    int bx = Mathf::Clamp(static_cast<int>(std::floor(p.x / kClearance)), 0, kBuckets - 1);
+    int by = Mathf::Clamp(static_cast<int>(std::floor(p.y / kClearance)), 0, kBuckets - 1);
+    return static_cast<size_t>(bx + by * kBuckets);
+}
+
+// A snake joined or left allPlayers: the buckets, when current, follow.
+void GameManager::ListChanged(const Player& snake, bool joined) {
+    const bool current = m_buckets.Valid(m_moveEpoch, m_playersVersion, allPlayers.size() + (joined ? size_t{0} : size_t{1}) - (joined ? size_t{1} : size_t{0}));
+    ++m_playersVersion;
+    if (!current) return;
+    Vector2 h = snake.head->Position().xy();
+    auto& cell = m_buckets.cells[BucketOf(h)];
+    if (joined) {
+        cell.push_back(h);
+    } else {
+        auto it = std::find(cell.begin(), cell.end(), h);
+        if (it != cell.end()) cell.erase(it);
+    }
+    m_buckets.version = m_playersVersion;
+    m_buckets.size = allPlayers.size();
+}
+
 Vector2 GameManager::GetUniquePosition() {
     // Whether a candidate has a head within 6 units does not depend on the
     // order the heads are tested in, so a crowded arena sorts them into
-    // 6-unit buckets first and tests only the neighbouring buckets.
-    constexpr float kClearance = 6.0f;
-    constexpr int kBuckets = 18;  // 18 x 6 = 108 units: the field and a rim
+    // 6-unit buckets and tests only the neighbouring buckets.
     const bool bucketed = allPlayers.size() > 32;
-    if (bucketed) {
-        m_spawnBuckets.resize(kBuckets * kBuckets);
-        for (auto& b : m_spawnBuckets) b.clear();
+    if (bucketed && !m_buckets.Valid(m_moveEpoch, m_playersVersion, allPlayers.size())) {
+        m_buckets.cells.resize(kBuckets * kBuckets);
+        for (auto& b : m_buckets.cells) b.clear();
         for (const auto& p : allPlayers) {
             Vector2 h = p->head->Position().xy();
-            int bx = Mathf::Clamp(static_cast<int>(std::floor(h.x / kClearance)), 0, kBuckets - 1);
-            int by = Mathf::Clamp(static_cast<int>(std::floor(h.y / kClearance)), 0, kBuckets - 1);
-            m_spawnBuckets[static_cast<size_t>(bx + by * kBuckets)].push_back(h);
+            m_buckets.cells[BucketOf(h)].push_back(h);
         }
+        m_buckets.epoch = m_moveEpoch;
+        m_buckets.version = m_playersVersion;
+        m_buckets.size = allPlayers.size();
     }
     auto isFree = [&](Vector2 candidate) {
         if (!bucketed) {
@@ -177,7 +202,7 @@ Vector2 GameManager::GetUniquePosition() {
         int by = static_cast<int>(candidate.y / kClearance);
         for (int x = std::max(bx - 1, 0); x <= std::min(bx + 1, kBuckets - 1); ++x)
             for (int y = std::max(by - 1, 0); y <= std::min(by + 1, kBuckets - 1); ++y)
-                for (Vector2 h : m_spawnBuckets[static_cast<size_t>(x + y * kBuckets)])
+                for (Vector2 h : m_buckets.cells[static_cast<size_t>(x + y * kBuckets)])
                     if ((h - candidate).SqrMagnitude() < kClearance * kClearance) return false;
         return true;
     };
@@ -192,9 +217,20 @@ Vector2 GameManager::GetUniquePosition() {
 }
 
 Player* GameManager::GetPlayerWithID(int id) const {
-    for (const auto& p : allPlayers)
-        if (p->playerID == id) return p.get();
-    return nullptr;
+    if (allPlayers.size() < 64) {
+        for (const auto& p : allPlayers)
+            if (p->playerID == id) return p.get();
+        return nullptr;
+    }
+    // Identifiers are unique, so an index gives the same snake as the walk.
+    if (m_idIndexVersion != m_playersVersion || m_idIndexSize != allPlayers.size()) {
+        m_idIndex.clear();
+        for (size_t i = 0; i < allPlayers.size(); ++i) m_idIndex.emplace(allPlayers[i]->playerID, i);
+        m_idIndexVersion = m_playersVersion;
+        m_idIndexSize = allPlayers.size();
+    }
+    auto it = m_idIndex.find(id);
+    return it == m_idIndex.end() ? nullptr : allPlayers[it->second].get();
 }
 
 void GameManager::CameraUpdate() {
@@ -216,6 +252,7 @@ void GameManager::ReStartEnemy(Player& deadEnemy) {
         if (it->get() == &deadEnemy) {
             std::shared_ptr<Player> keep = *it;  // the snake lives until its label is handed on
             allPlayers.erase(it);
+            ListChanged(*keep, false);
             UIText* label = keep->nameTxt;
             if (label) label->text.clear();
             SpawnAI(label);
@@ -226,6 +263,7 @@ void GameManager::ReStartEnemy(Player& deadEnemy) {
 
 void GameManager::Update() {
     if (Input::GetKeyDown(Key::M) && !allPlayers.empty()) allPlayers.front()->Loose(1, false);
+    ++m_moveEpoch;  // the heads move from here on
 
     if (gameState == GameState::InGame && myPlayer && !myPlayer->isDead) {
         myPlayer->MyUpdate();
@@ -256,7 +294,9 @@ void GameManager::HandleDead() {
         } else {
             finalLength = p.maxScore;
             Log::Write("si wang hou" + std::to_string(finalLength));
+            std::shared_ptr<Player> dead = allPlayers[i];
             allPlayers.erase(allPlayers.begin() + static_cast<std::ptrdiff_t>(i));
+            ListChanged(*dead, false);
             ReviveOrGameOver();
         }
     }

@@ -6,6 +6,7 @@
 // and eating passes, the dead, and the leaderboard.
 
 #include <memory>
+#include <unordered_map>
 
 #include "match/GameState.h"
 #include "match/Player.h"
@@ -70,7 +71,30 @@ private:
     void HandleDead();
     void ReviveOrGameOver();
 
-    std::vector<std::vector<Vector2>> m_spawnBuckets;  // heads by 6-unit square, for the spawn search
+    // Heads by 6-unit square, for the spawn search in a crowded arena. Built
+    // once per frame after the snakes have moved and kept up to date as
+    // snakes leave and join the list in that frame.
+    struct SpawnBuckets {
+        std::vector<std::vector<Vector2>> cells;
+        unsigned long long epoch = ~0ull;  // the movement pass they were built after
+        unsigned version = ~0u;            // of allPlayers
+        size_t size = 0;
+        bool Valid(unsigned long long moveEpoch, unsigned playersVersion, size_t count) const {
+            return epoch == moveEpoch && version == playersVersion && size == count;
+        }
+    };
+    static constexpr float kClearance = 6.0f;
+    static constexpr int kBuckets = 18;  // 18 x 6 = 108 units: the field and a rim
+    static size_t BucketOf(Vector2 p);
+    void ListChanged(const Player& snake, bool joined);
+    SpawnBuckets m_buckets;
+    unsigned long long m_moveEpoch = 0;
+    // Where each identifier stands in allPlayers, for crowded arenas; rebuilt
+    // when the list changed (its version or its size).
+    mutable std::unordered_map<int, size_t> m_idIndex;
+    mutable unsigned m_idIndexVersion = ~0u;
+    mutable size_t m_idIndexSize = 0;
+    unsigned m_playersVersion = 0;  // bumped whenever this class changes allPlayers
 };
 
 }  // namespace hs

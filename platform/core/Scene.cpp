@@ -179,7 +179,10 @@ void Scene::RunTimers() {
 
 void Scene::AddRoutine(Behaviour& owner, Routine routine) {
     routine.Resume();
-    if (!routine.Done()) m_routines.push_back(RunningRoutine{&owner, std::move(routine)});
+    if (!routine.Done()) {
+        double wake = routine.WakeTime();
+        m_routines.push_back(RunningRoutine{&owner, std::move(routine), wake});
+    }
 }
 
 void Scene::StopRoutines(const Behaviour& owner) {
@@ -196,10 +199,13 @@ void Scene::RunRoutines() {
             r.owner = nullptr;
             continue;
         }
-        if (r.routine.WakeTime() > Time::time) continue;
+        if (r.wake > Time::time) continue;
         // Resuming may start routines and grow the list: no reference is kept across it.
         m_routines[i].routine.Resume();
-        if (m_routines[i].routine.Done()) m_routines[i].owner = nullptr;
+        if (m_routines[i].routine.Done())
+            m_routines[i].owner = nullptr;
+        else
+            m_routines[i].wake = m_routines[i].routine.WakeTime();
     }
     m_routines.erase(
         std::remove_if(m_routines.begin(), m_routines.end(), [](const RunningRoutine& r) { return r.owner == nullptr; }),

@@ -78,6 +78,7 @@ private:
     struct RunningRoutine {
         Behaviour* owner;
         Routine routine;
+        double wake;  // a copy of the routine's wake-up time, kept beside it for a cheap scan
     };
     void RunTimers();
     void RunRoutines();
