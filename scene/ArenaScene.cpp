@@ -110,6 +110,27 @@ UIText& CountBadge(Scene& scene, Transform& parent, Vector2 anchor, Vector2 offs
     return text;
 }
 
+// A pop-up over a dimmed screen; the dim also keeps presses off what lies under it.
+SceneObject& DimmedPopUp(Scene& scene, Transform& parent, std::string name, float dim) {
+    SceneObject& o = UiObject(scene, std::move(name), &parent);
+    o.GetComponent<RectTransform>()->Stretch();
+    o.AddComponent<UIImage>().color = Color{0.0f, 0.0f, 0.0f, dim};
+    return o;
+}
+
+// The card of a pop-up with its title at the top.
+SceneObject& PopUpCard(Scene& scene, SceneObject& popUp, float y, Vector2 size, Color fill, Color rim,
+                       std::string title, float titleY, float titleSize, Color titleColor) {
+    SceneObject& card = UiObject(scene, "Card", &popUp.transform);
+    card.GetComponent<RectTransform>()->Anchor({0.5f, y}, size);
+    card.AddComponent<UIImage>().sprite =
+        Art::RoundedBox(static_cast<int>(size.x), static_cast<int>(size.y), 60, fill, rim, 6.0f);
+    SceneObject& t = UiObject(scene, "Title", &card.transform);
+    t.GetComponent<RectTransform>()->Anchor({0.5f, titleY}, {size.x - 100.0f, 130.0f});
+    AddText(t, std::move(title), titleSize, TextAnchor::MiddleCenter, titleColor).bold = true;
+    return card;
+}
+
 // A rounded button with a caption; returns the button.
 Button& AddButton(Scene& scene, Transform* parent, std::string name, Vector2 anchor, Vector2 size, Color fill,
                   Color rim, std::string caption, float captionSize) {
@@ -501,19 +522,12 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     }
 
     // The revival offer: over a dimmed field, shown when the player's snake dies.
-    SceneObject& revive = UiObject(scene, "ResurgencePopUp", &canvasObj.transform);
-    revive.GetComponent<RectTransform>()->Stretch();
-    revive.AddComponent<UIImage>().color = Color{0.0f, 0.0f, 0.0f, 0.62f};  // also keeps presses off the HUD
+    SceneObject& revive = DimmedPopUp(scene, canvasObj.transform, "ResurgencePopUp", 0.62f);
     Button* reviveButton = nullptr;
     Button* declineButton = nullptr;
     {
-        SceneObject& card = UiObject(scene, "Card", &revive.transform);
-        card.GetComponent<RectTransform>()->Anchor({0.5f, 0.52f}, {860.0f, 820.0f});
-        card.AddComponent<UIImage>().sprite =
-            Art::RoundedBox(860, 820, 60, Color::Hex(0x1F3B30), Color::Hex(0x7FD19A), 6.0f);
-        SceneObject& title = UiObject(scene, "Title", &card.transform);
-        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.84f}, {760.0f, 130.0f});
-        AddText(title, "再来一次？", 84.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6F2E4)).bold = true;
+        SceneObject& card = PopUpCard(scene, revive, 0.52f, {860.0f, 820.0f}, Color::Hex(0x1F3B30), Color::Hex(0x7FD19A),
+                                      "再来一次？", 0.84f, 84.0f, Color::Hex(0xF6F2E4));
         SceneObject& body = UiObject(scene, "Text", &card.transform);
         body.GetComponent<RectTransform>()->Anchor({0.5f, 0.64f}, {740.0f, 180.0f});
         AddText(body, "看一段视频，带着本局最佳长度复活", 50.0f, TextAnchor::MiddleCenter, Color::Hex(0xDDE8DF));
@@ -525,19 +539,13 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     revive.SetActive(false);
 
     // End of a match: the statistics with the double-experience offer, over a dimmed field.
-    SceneObject& stats = UiObject(scene, "statisticsPopUp", &canvasObj.transform);
-    stats.GetComponent<RectTransform>()->Stretch();
-    stats.AddComponent<UIImage>().color = Color{0.0f, 0.0f, 0.0f, 0.62f};
+    SceneObject& stats = DimmedPopUp(scene, canvasObj.transform, "statisticsPopUp", 0.62f);
     Button* statsClose = nullptr;
     Button* doubleYes = nullptr;
     Button* doubleNo = nullptr;
     {
-        SceneObject& card = UiObject(scene, "Card", &stats.transform);
-        card.GetComponent<RectTransform>()->Anchor({0.5f, 0.5f}, {900.0f, 1280.0f});
-        card.AddComponent<UIImage>().sprite = Art::RoundedBox(900, 1280, 60, Color::Hex(0x1F3B30), Color::Hex(0x7FD19A), 6.0f);
-        SceneObject& title = UiObject(scene, "Title", &card.transform);
-        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.92f}, {800.0f, 120.0f});
-        AddText(title, "本局结束", 80.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6F2E4)).bold = true;
+        SceneObject& card = PopUpCard(scene, stats, 0.5f, {900.0f, 1280.0f}, Color::Hex(0x1F3B30), Color::Hex(0x7FD19A),
+                                      "本局结束", 0.92f, 80.0f, Color::Hex(0xF6F2E4));
         struct Row { const char* caption; UIText** value; float y; };
         const Row rows[] = {{"长度", &gui.yourScore, 0.79f},
                             {"吃掉", &gui.eatenMass, 0.70f},
@@ -604,17 +612,11 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     flying.SetActive(false);
 
     // Level reached.
-    SceneObject& levelUp = UiObject(scene, "popUpxpLevelReached", &canvasObj.transform);
-    levelUp.GetComponent<RectTransform>()->Stretch();
-    levelUp.AddComponent<UIImage>().color = Color{0.0f, 0.0f, 0.0f, 0.66f};
+    SceneObject& levelUp = DimmedPopUp(scene, canvasObj.transform, "popUpxpLevelReached", 0.66f);
     Button* levelClose = nullptr;
     {
-        SceneObject& card = UiObject(scene, "Card", &levelUp.transform);
-        card.GetComponent<RectTransform>()->Anchor({0.5f, 0.52f}, {860.0f, 1120.0f});
-        card.AddComponent<UIImage>().sprite = Art::RoundedBox(860, 1120, 60, Color::Hex(0x24345A), Color::Hex(0xBFE6FF), 6.0f);
-        SceneObject& title = UiObject(scene, "Title", &card.transform);
-        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.91f}, {760.0f, 120.0f});
-        AddText(title, "升级啦！", 84.0f, TextAnchor::MiddleCenter, Color::Hex(0xF6F2E4)).bold = true;
+        SceneObject& card = PopUpCard(scene, levelUp, 0.52f, {860.0f, 1120.0f}, Color::Hex(0x24345A), Color::Hex(0xBFE6FF),
+                                      "升级啦！", 0.91f, 84.0f, Color::Hex(0xF6F2E4));
         gui.xpLevelStarImage = &Picture(scene, card.transform, "Star", {0.5f, 0.7f}, {300.0f, 300.0f}, {}, Art::Star(300, Color::Hex(0xF6C343))).Object();
         gui.earnedSkinImage = &Picture(scene, card.transform, "EarnedSkin", {0.5f, 0.7f}, {240.0f, 264.0f}, {}, defaultSkin.Kafa);
         SceneObject& lvl = UiObject(scene, "Level", &card.transform);
@@ -684,17 +686,11 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     levelUp.SetActive(false);
 
     // Coins earned with a video.
-    SceneObject& coinPop = UiObject(scene, "earndCoinPopUp", &canvasObj.transform);
-    coinPop.GetComponent<RectTransform>()->Stretch();
-    coinPop.AddComponent<UIImage>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    SceneObject& coinPop = DimmedPopUp(scene, canvasObj.transform, "earndCoinPopUp", 0.6f);
     Button* coinPopClose = nullptr;
     {
-        SceneObject& card = UiObject(scene, "Card", &coinPop.transform);
-        card.GetComponent<RectTransform>()->Anchor({0.5f, 0.52f}, {760.0f, 700.0f});
-        card.AddComponent<UIImage>().sprite = Art::RoundedBox(760, 700, 60, Color::Hex(0x3A2E12), Color::Hex(0xF6C343), 6.0f);
-        SceneObject& title = UiObject(scene, "Title", &card.transform);
-        title.GetComponent<RectTransform>()->Anchor({0.5f, 0.82f}, {700.0f, 120.0f});
-        AddText(title, "金币到账！", 80.0f, TextAnchor::MiddleCenter, Color::Hex(0xFFE9A8)).bold = true;
+        SceneObject& card = PopUpCard(scene, coinPop, 0.52f, {760.0f, 700.0f}, Color::Hex(0x3A2E12), Color::Hex(0xF6C343),
+                                      "金币到账！", 0.82f, 80.0f, Color::Hex(0xFFE9A8));
         Picture(scene, card.transform, "Coin", {0.5f, 0.52f}, {200.0f, 200.0f}, {-70.0f, 0.0f}, Art::Icon("coin", 200));
         SceneObject& amount = UiObject(scene, "Amount", &card.transform);
         amount.GetComponent<RectTransform>()->Anchor({0.5f, 0.52f}, {240.0f, 120.0f}, {110.0f, 0.0f});
