@@ -29,7 +29,8 @@ void Button::OnPointerUp(const PointerEventData& e) {
     m_pressed = false;
     GetTransform().SetLocalScale(m_restScale);
     const RectTransform* rt = Object().GetComponent<RectTransform>();
-    if (interactable && rt && rt->WorldRect().Contains(e.position)) Click();
+    // A button hidden while it was held (its panel closed) does not click.
+    if (interactable && rt && Object().ActiveInHierarchy() && rt->WorldRect().Contains(e.position)) Click();
 }
 
 }  // namespace hs

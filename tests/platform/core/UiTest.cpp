@@ -116,6 +116,14 @@ TEST_F(UiFixture, ButtonsClickOnReleaseOverThemAndNotWhenDisabled) {
     Send(PointerPhase::Down, 0, c);
     Send(PointerPhase::Up, 0, c);
     EXPECT_EQ(clicks, 1);
+
+    // Hidden while held: the release does not click, and the pressed look goes.
+    b.interactable = true;
+    Send(PointerPhase::Down, 0, c);
+    o.SetActive(false);
+    Send(PointerPhase::Up, 0, c);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(o.transform.LocalScale(), 1.0f);
 }
 
 }  // namespace
