@@ -20,16 +20,19 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target hornsnake
 	./$(BUILD)/hornsnake
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target hornsnake_bench
 	./$(BUILD)/hornsnake_bench
 
-screenshots: build
+screenshots: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target hornsnake
 	./$(BUILD)/hornsnake --screens docs/screens
 
 sanitize:
