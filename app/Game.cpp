@@ -38,10 +38,7 @@ void RunFixed(GameSession& session, const Options& o, long long frames) {
     Autopilot pilot;
     backend.SetScript([&](Engine&, long long frame) {
         if (!o.play) return;
-        if (frame == 0) {
-            session.SkipLaunchOverlay();
-            session.Tap(session.Arena().startButton->Object());
-        }
+        if (frame == 0) session.PressStart();
         pilot.BeforeFrame(session, frame);
     });
     for (long long f = 0; f < frames; ++f) {
@@ -107,10 +104,7 @@ int RunGame(const Options& o) {
     while (!o.frames || frame < *o.frames) {
         if (!backend.PumpEvents(session.GetEngine())) break;
         if (o.play) {
-            if (frame == 0) {
-                session.SkipLaunchOverlay();
-                session.Tap(session.Arena().startButton->Object());
-            }
+            if (frame == 0) session.PressStart();
             pilot.BeforeFrame(session, frame);
         }
         session.GetEngine().Frame(backend.NextFrameTime());

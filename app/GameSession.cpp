@@ -65,6 +65,11 @@ void GameSession::SkipLaunchOverlay() {
     }
 }
 
+void GameSession::PressStart() {
+    SkipLaunchOverlay();
+    Tap(m_arena.startButton->Object());
+}
+
 void GameSession::Tap(const SceneObject& element) {
     const RectTransform* rt = element.GetComponent<RectTransform>();
     if (!rt) return;

@@ -38,6 +38,8 @@ public:
     void Step(int frames = 1);
     // Lifts the launch overlay at once (automated play does not wait for it).
     void SkipLaunchOverlay();
+    // What automated play does first: lift the overlay and tap the start button.
+    void PressStart();
     // A tap on a UI element: press and release at its centre in the next frame.
     void Tap(const SceneObject& element);
 

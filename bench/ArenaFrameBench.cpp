@@ -16,8 +16,7 @@ namespace {
 
 struct Match {
     explicit Match(int opponents = 20) : session(Options(opponents)) {
-        session.SkipLaunchOverlay();
-        session.Tap(session.Arena().startButton->Object());
+        session.PressStart();
         session.Step(1);
         hs::Player& me = *session.Arena().gameManager->myPlayer;
         me.maxTimeForBoosters = 1e9f;

@@ -34,8 +34,8 @@ void DrawScreens(benchmark::State& state, bool inMatch) {
     hs::Log::SetQuiet(true);
     hs::GameSession session;
     hs::Autopilot pilot;
-    session.SkipLaunchOverlay();
-    if (inMatch) session.Tap(session.Arena().startButton->Object());
+    if (inMatch) session.PressStart();
+    else session.SkipLaunchOverlay();
     long long frame = 0;
     for (int i = 0; i < 120; ++i) {
         pilot.BeforeFrame(session, frame++);

@@ -178,10 +178,9 @@ void GameManager::ListChanged(const Player& snake, bool joined) {
 
 Vector2 GameManager::GetUniquePosition() {
     // Whether a candidate has a head within 6 units does not depend on the
-    // order the heads are tested in, so a crowded arena sorts them into
-    // 6-unit buckets and tests only the neighbouring buckets.
-    const bool bucketed = allPlayers.size() > 32;
-    if (bucketed && !m_buckets.Valid(m_moveEpoch, m_playersVersion, allPlayers.size())) {
+    // order the heads are tested in, so the heads are sorted into 6-unit
+    // buckets and only the neighbouring buckets are tested.
+    if (!m_buckets.Valid(m_moveEpoch, m_playersVersion, allPlayers.size())) {
         m_buckets.cells.resize(kBuckets * kBuckets);
         for (auto& b : m_buckets.cells) b.clear();
         for (const auto& p : allPlayers) {
@@ -193,11 +192,6 @@ Vector2 GameManager::GetUniquePosition() {
         m_buckets.size = allPlayers.size();
     }
     auto isFree = [&](Vector2 candidate) {
-        if (!bucketed) {
-            for (size_t i = allPlayers.size(); i-- > 0;)
-                if ((allPlayers[i]->head->Position().xy() - candidate).SqrMagnitude() < kClearance * kClearance) return false;
-            return true;
-        }
         int bx = static_cast<int>(candidate.x / kClearance);
         int by = static_cast<int>(candidate.y / kClearance);
         for (int x = std::max(bx - 1, 0); x <= std::min(bx + 1, kBuckets - 1); ++x)

@@ -145,6 +145,20 @@ Button& AddButton(Scene& scene, Transform* parent, std::string name, Vector2 anc
     return button;
 }
 
+// A button of the experience offer: a caption over the experience it gives.
+Button& OfferButton(Scene& scene, Transform& parent, std::string name, Vector2 anchor, Color fill, Color rim,
+                    std::string caption, UIText*& value) {
+    Button& b = AddButton(scene, &parent, std::move(name), anchor, {360.0f, 170.0f}, fill, rim, "", 44.0f);
+    SceneObject& cap = UiObject(scene, "Caption", &b.GetTransform());
+    cap.GetComponent<RectTransform>()->Anchor({0.5f, 0.72f}, {340.0f, 60.0f});
+    AddText(cap, std::move(caption), 40.0f, TextAnchor::MiddleCenter, Color::White());
+    SceneObject& val = UiObject(scene, "Value", &b.GetTransform());
+    val.GetComponent<RectTransform>()->Anchor({0.5f, 0.32f}, {340.0f, 70.0f});
+    value = &AddText(val, "+0", 58.0f, TextAnchor::MiddleCenter, Color::White());
+    value->bold = true;
+    return b;
+}
+
 }  // namespace
 
 ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& templates) {
@@ -573,28 +587,10 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         gained.GetComponent<RectTransform>()->Anchor({0.5f, 0.8f}, {760.0f, 100.0f});
         gui.earnedXPTxtOnDoublePopup = &AddText(gained, "+0 经验", 64.0f, TextAnchor::MiddleCenter, Color::Hex(0x9FE3FF));
         gui.earnedXPTxtOnDoublePopup->bold = true;
-        doubleYes = &AddButton(scene, &offer.transform, "YesDouble", {0.27f, 0.33f}, {360.0f, 170.0f}, Color::Hex(0xF0A431),
-                               Color::Hex(0x9C5F0E), "", 44.0f);
-        {
-            SceneObject& cap = UiObject(scene, "Caption", &doubleYes->GetTransform());
-            cap.GetComponent<RectTransform>()->Anchor({0.5f, 0.72f}, {340.0f, 60.0f});
-            AddText(cap, "看视频 双倍", 40.0f, TextAnchor::MiddleCenter, Color::White());
-            SceneObject& val = UiObject(scene, "Value", &doubleYes->GetTransform());
-            val.GetComponent<RectTransform>()->Anchor({0.5f, 0.32f}, {340.0f, 70.0f});
-            gui.yesDoubleXpTxt = &AddText(val, "+0", 58.0f, TextAnchor::MiddleCenter, Color::White());
-            gui.yesDoubleXpTxt->bold = true;
-        }
-        doubleNo = &AddButton(scene, &offer.transform, "NoDouble", {0.73f, 0.33f}, {360.0f, 170.0f}, Color::Hex(0x35B96B),
-                              Color::Hex(0x1D6B3E), "", 44.0f);
-        {
-            SceneObject& cap = UiObject(scene, "Caption", &doubleNo->GetTransform());
-            cap.GetComponent<RectTransform>()->Anchor({0.5f, 0.72f}, {340.0f, 60.0f});
-            AddText(cap, "直接领取", 40.0f, TextAnchor::MiddleCenter, Color::White());
-            SceneObject& val = UiObject(scene, "Value", &doubleNo->GetTransform());
-            val.GetComponent<RectTransform>()->Anchor({0.5f, 0.32f}, {340.0f, 70.0f});
-            gui.noDoubleXpTxt = &AddText(val, "+0", 58.0f, TextAnchor::MiddleCenter, Color::White());
-            gui.noDoubleXpTxt->bold = true;
-        }
+        doubleYes = &OfferButton(scene, offer.transform, "YesDouble", {0.27f, 0.33f}, Color::Hex(0xF0A431),
+                                 Color::Hex(0x9C5F0E), "看视频 双倍", gui.yesDoubleXpTxt);
+        doubleNo = &OfferButton(scene, offer.transform, "NoDouble", {0.73f, 0.33f}, Color::Hex(0x35B96B),
+                                Color::Hex(0x1D6B3E), "直接领取", gui.noDoubleXpTxt);
         gui.doubleXpPopup = &offer;
         statsClose = &AddButton(scene, &card.transform, "Close", {0.5f, 0.075f}, {460.0f, 130.0f}, Color::Hex(0x3F7FB5),
                                 Color::Hex(0x1E4A70), "继续", 56.0f);

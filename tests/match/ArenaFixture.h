@@ -34,8 +34,7 @@ protected:
     void Step(int frames = 1) { session->Step(frames); }
     // Past the launch overlay, a tap on the start button.
     void StartMatch() {
-        session->SkipLaunchOverlay();
-        session->Tap(session->Arena().startButton->Object());
+        session->PressStart();
         Step();
     }
     // A key that goes down before the next frame.
