@@ -16,7 +16,10 @@ float ParticleSystem::Next01() {
 }
 
 void ParticleSystem::Awake() {
-    m_seed ^= static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this) >> 4);
+    // Each burst gets its own stream, the same from run to run (an address
+    // would differ with every launch and make screenshots unrepeatable).
+    static uint32_t bursts = 0;
+    m_seed ^= (++bursts) * 0x9E3779B9u;
     if (playOnAwake) Play();
 }
 
