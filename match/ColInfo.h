@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
-namespace hs {
+#include "platform/core/SceneObject.h"
+#include "platform/core/Vector.h"
 
-class SceneObject;
+namespace hs {
 
 class ColInfo {
 public:
@@ -15,7 +16,8 @@ public:
         : playerID(playerID_), size(size_), index(index_), isStatic(false), isDeadbody(false), go(nullptr) {}
     // Something to eat.
     ColInfo(float size_, SceneObject* go_, bool isDeadbody_)
-        : playerID(-1), size(size_), index(0), isStatic(true), isDeadbody(isDeadbody_), go(go_) {}
+        : playerID(-1), size(size_), index(0), isStatic(true), isDeadbody(isDeadbody_), go(go_),
+          place(go_ ? go_->transform.Position().xy() : Vector2{}) {}
 
     int32_t playerID;
     float size;
@@ -23,6 +25,11 @@ public:
     bool isStatic;
     bool isDeadbody;
     SceneObject* go;
+    // Where the item's object lies. Eggs and remains never move while they
+    // are listed (an item's object is only moved again after it was eaten and
+    // its entry removed), so the eating scan reads this copy instead of
+    // visiting every object around every head.
+    Vector2 place;
 };
 
 // What a forward cast found: the id of the snake ahead (-1 nothing, 0 the

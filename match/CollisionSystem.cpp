@@ -162,7 +162,7 @@ void CollisionSystem::PlayersToStaticCollision(PlayerList& players) {
                 for (size_t e = 0; e < cell.size(); ++e) {
                     const ColInfo& E = cell[e];
                     if (!E.isStatic || h < E.size) continue;
-                    Vector2 q = E.go ? E.go->transform.Position().xy() : Vector2{};
+                    Vector2 q = E.place;
                     float r = E.size * 0.5f + h / 3.0f;
                     if ((q - probe).SqrMagnitude() >= r * r) continue;
 
@@ -187,7 +187,10 @@ void CollisionSystem::PlayersToStaticCollision(PlayerList& players) {
 void CollisionSystem::AddDeadBody(const GameObj& go) {
     Vector3 p = go.Position();
     SceneObject* obj = go.Transform ? &go.Transform->Object() : nullptr;
-    Cell(RegistrationIndex(p.x), RegistrationIndex(p.y)).emplace_back(go.Scale(), obj, true);
+    // The segment's drawn object shows it where it fell from now on.
+    go.SyncDrawn();
+    ColInfo& e = Cell(RegistrationIndex(p.x), RegistrationIndex(p.y)).emplace_back(go.Scale(), obj, true);
+    e.place = p.xy();
 }
 
 }  // namespace hs

@@ -235,7 +235,7 @@ void GameManager::CameraUpdate() {
 void GameManager::SetPlayers() {
     for (size_t i = 0; i < allPlayers.size(); ++i) {
         Player& p = *allPlayers[i];
-        if (p.head->Transform) p.head->Transform->SetLocalRotation(p.ForwardAngle);
+        p.SyncDrawnObjects();
         if (p.nameTxt)
             p.nameTxt->GetTransform().SetPosition(p.head->Position() + Vector3{0.0f, p.bodySize * 0.5f + 0.5f, 0.0f});
     }
@@ -267,7 +267,6 @@ void GameManager::Update() {
         Player& p = *allPlayers[i];
         if (!p.IsPlayer() && !p.isDead) p.MyUpdate();
     }
-    SetPlayers();
     if (CollisionSystem* cs = CollisionSystem::instance) {
         cs->CheckPlayerCollisions(allPlayers);
         cs->PlayersToStaticCollision(allPlayers);
@@ -275,6 +274,10 @@ void GameManager::Update() {
     HandleDead();
     if (gameState == GameState::InGame && leaderboard) leaderboard->MyUpdate();
 }
+
+// The snakes' drawn objects and name labels follow the simulation only in
+// frames that are drawn.
+void GameManager::BeforeDraw() { SetPlayers(); }
 
 void GameManager::HandleDead() {
     for (size_t i = 0; i < allPlayers.size();) {

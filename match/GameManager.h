@@ -2,8 +2,9 @@
 // Runs the arena: spawns the twenty opponents when the scene starts, makes
 // the human's snake when a match starts, and is the only per-frame driver of
 // the simulation. Every frame, in this order: the developer key, the human's
-// snake and the camera, the opponents, headings and name labels, the bite
-// and eating passes, the dead, and the leaderboard.
+// snake and the camera, the opponents, the bite and eating passes, the dead,
+// and the leaderboard. Headings, places and name labels reach the drawn
+// objects before a frame is drawn (SetPlayers).
 
 #include <memory>
 #include <unordered_map>
@@ -45,6 +46,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void BeforeDraw() override;
 
     void StartGame(bool isRewarded);
     void SpawnAI(UIText* txt);

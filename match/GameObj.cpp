@@ -16,7 +16,6 @@ void GameObj::SetForwardAgle(Vector3 pos1, Vector3 pos2, bool /*isPlayer*/) {
     float delta = Mathf::DeltaAngle(_forwardAngle, target);
     float step = std::fmin(std::fabs(delta), 750.0f * Time::deltaTime);
     _forwardAngle = mod(_forwardAngle + step * Mathf::Sign(delta), 360.0f);
-    if (Transform) Transform->SetLocalRotation(_forwardAngle);
 }
 
 }  // namespace hs

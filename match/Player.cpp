@@ -232,8 +232,15 @@ void Player::Earn(float value) {
     }
 }
 
+void Player::SyncDrawnObjects() {
+    if (head) head->SetForwardAngle(ForwardAngle);
+    for (const auto& part : bodyParts) part->SyncDrawn();
+}
+
 void Player::Loose(int k, bool isMyPlayer) {
     if (k < 0 || k >= SegmentCount()) return;
+    // Cut segments are drawn where they fell, the head with the snake's heading.
+    if (head) head->SetForwardAngle(ForwardAngle);
     length = std::max(0.0f, kLengthPerSegment * static_cast<float>(k) - kLengthPerSegment);
     bodySize = length / 800.0f + 1.0f;
     CollisionSystem* grid = CollisionSystem::instance;

@@ -94,6 +94,10 @@ public:
 
     int SegmentCount() const { return static_cast<int>(bodyParts.size()); }
 
+    // Hands the segments' stored places, scales and headings to the objects
+    // that draw them; the head shows the snake's ForwardAngle.
+    void SyncDrawnObjects();
+
 protected:
     // The movement step shared by both kinds of snake, in three pieces so that
     // each kind can do its own work between them: Advance (wanted direction,

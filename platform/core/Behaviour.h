@@ -18,6 +18,10 @@ public:
     virtual void Awake() {}   // creation step: every behaviour's, before any scene-start step
     virtual void Start() {}   // scene-start step: before the first frame
     virtual void Update() {}  // per-frame step, only while enabled and active in the scene
+    // Before a frame is drawn, for behaviours in the per-frame walk: the
+    // place to hand values the simulation keeps for itself to the objects
+    // that show them. Frames that are not drawn (headless runs) skip it.
+    virtual void BeforeDraw() {}
 
     // Calls `fn` once after `delay` game seconds; `name` identifies it for cancelling.
     void Invoke(std::string_view name, float delay, std::function<void()> fn);

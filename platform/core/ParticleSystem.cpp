@@ -23,23 +23,29 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::FindParticles() {
+    if (m_found) return;
+    m_found = true;
     Transform& t = GetTransform();
     m_particles.resize(static_cast<size_t>(t.ChildCount()));
     for (int i = 0; i < t.ChildCount(); ++i) {
-        float a = (static_cast<float>(i) + Next01() * 0.8f) / static_cast<float>(t.ChildCount()) * 6.2831853f;
-        float speed = minSpeed + (maxSpeed - minSpeed) * Next01();
         Transform* c = t.GetChild(i);
-        auto* r = c->Object().GetComponent<SpriteRenderer>();
-        auto* rt = c->Object().GetComponent<RectTransform>();
-        auto* img = c->Object().GetComponent<UIImage>();
-        m_particles[static_cast<size_t>(i)] = {{std::cos(a) * speed, std::sin(a) * speed}, (Next01() - 0.5f) * 720.0f, c, r, rt, img};
-        c->SetLocalPosition({});
-        if (rt) rt->anchoredPosition = {};
-        c->SetLocalScale(startScale);
-        c->Object().SetActive(true);
-        if (r) r->color = startColor;
-        if (img) img->color = startColor;
+        Particle& p = m_particles[static_cast<size_t>(i)];
+        p.transform = c;
+        p.renderer = c->Object().GetComponent<SpriteRenderer>();
+        p.rect = c->Object().GetComponent<RectTransform>();
+        p.image = c->Object().GetComponent<UIImage>();
+    }
+}
+
+void ParticleSystem::Play() {
+    FindParticles();
+    const float n = static_cast<float>(m_particles.size());
+    for (size_t i = 0; i < m_particles.size(); ++i) {
+        float a = (static_cast<float>(i) + Next01() * 0.8f) / n * 6.2831853f;
+        float speed = minSpeed + (maxSpeed - minSpeed) * Next01();
+        m_particles[i].velocity = {std::cos(a) * speed, std::sin(a) * speed};
+        m_particles[i].spin = (Next01() - 0.5f) * 720.0f;
     }
     m_age = 0.0f;
     m_playing = true;
@@ -47,33 +53,45 @@ void ParticleSystem::Play() {
     SetUpdating(true);
 }
 
+void ParticleSystem::Hide() {
+    if (!m_shown) return;
+    FindParticles();
+    for (const Particle& p : m_particles) p.transform->Object().SetActive(false);
+    m_shown = false;
+}
+
 void ParticleSystem::Stop() {
     m_playing = false;
     SetUpdating(false);
-    for (const Particle& p : m_particles) p.transform->Object().SetActive(false);
+    Hide();
 }
 
 void ParticleSystem::Update() {
     if (!m_playing || m_faded) return;
     m_age += Time::deltaTime;
-    float life = m_age / lifetime;
-    if (life >= 1.0f) {
-        for (const Particle& p : m_particles) p.transform->Object().SetActive(false);
+    if (m_age >= lifetime) {
+        Hide();
         m_faded = true;  // invisible until stopped or played again
         SetUpdating(false);
-        return;
     }
+}
+
+void ParticleSystem::BeforeDraw() {
+    if (!m_playing || m_faded) return;
+    float life = m_age / lifetime;
     float ease = 1.0f - (1.0f - life) * (1.0f - life);  // fast out, slowing down
+    Color fade = startColor.WithAlpha(1.0f - life * life);
     for (const Particle& p : m_particles) {
         Vector2 offset = p.velocity * (ease * lifetime);
         if (p.rect) p.rect->anchoredPosition = offset;
         else p.transform->SetLocalPosition(offset);
         p.transform->SetLocalRotation(p.spin * m_age);
         p.transform->SetLocalScale(startScale * (1.0f - 0.6f * life));
-        Color fade = startColor.WithAlpha(1.0f - life * life);
         if (p.renderer) p.renderer->color = fade;
         if (p.image) p.image->color = fade;
+        p.transform->Object().SetActive(true);
     }
+    m_shown = true;
 }
 
 }  // namespace hs

@@ -3,6 +3,8 @@
 // children of the object are the particles (world sprites, or images on a
 // screen, whose speeds are then in canvas units). Visual only: it draws from a
 // random stream of its own, so effects never change the game's random draws.
+// A frame only ages the burst; the particles are placed from its age when a
+// frame is drawn, so bursts nobody looks at cost next to nothing.
 
 #include <cstdint>
 #include <vector>
@@ -28,6 +30,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void BeforeDraw() override;
     void Play();
     void Stop();
     bool IsPlaying() const { return m_playing; }
@@ -42,10 +45,14 @@ private:
         UIImage* image;
     };
     float Next01();
+    void FindParticles();
+    void Hide();
     std::vector<Particle> m_particles;
+    bool m_found = false;  // the children have been looked up (they never change)
     float m_age = 0.0f;
     bool m_playing = false;
     bool m_faded = false;  // the burst is over; nothing to move until played again
+    bool m_shown = true;   // the children may be switched on (as a template left them)
     uint32_t m_seed = 0x2545F491u;
 };
 

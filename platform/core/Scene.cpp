@@ -140,6 +140,14 @@ void Scene::Update() {
     RunRoutines();
 }
 
+void Scene::PrepareDraw() {
+    if (!m_begun) return;
+    for (size_t i = 0; i < m_updating.size(); ++i) {
+        Behaviour* b = m_updating[i];
+        if (b->m_updating && b->enabled && b->Object().ActiveInHierarchy()) b->BeforeDraw();
+    }
+}
+
 void Scene::AddInvoke(Behaviour& owner, std::string_view name, float delay, float rate, std::function<void()> fn) {
     m_timers.push_back(Timer{&owner, std::string(name), Time::time + static_cast<double>(std::max(delay, 0.0f)), rate,
                              std::move(fn)});

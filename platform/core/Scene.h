@@ -41,6 +41,9 @@ public:
     // One frame of scripts: pending scene-start steps, per-frame steps, then
     // due delayed calls and routines.
     void Update();
+    // Called by a renderer before it draws: every behaviour of the per-frame
+    // walk that is enabled and active gets its BeforeDraw step.
+    void PrepareDraw();
 
     Tweener& Tweens() { return m_tweener; }
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return m_objects; }

@@ -133,7 +133,8 @@ void DrawFilled(SDL_Renderer* r, SDL_Texture* texture, const PixelRect& dst, con
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_images(renderer), m_text(renderer) {}
 
-void SdlRenderer::Draw(const Scene& scene) {
+void SdlRenderer::Draw(Scene& scene) {
+    scene.PrepareDraw();
     ++m_frame;
     m_stats = {};
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);

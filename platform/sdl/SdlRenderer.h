@@ -43,7 +43,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Draws the whole frame; presenting it is the caller's part.
-    void Draw(const Scene& scene);
+    // Draws the scene as it stands after its BeforeDraw steps.
+    void Draw(Scene& scene);
 
     TextRenderer& Text() { return m_text; }
     ImageTextureCache& Images() { return m_images; }

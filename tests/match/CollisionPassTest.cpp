@@ -2,6 +2,7 @@
 
 #include "match/ParticleManager.h"
 #include "match/PlayerControl.h"
+#include "platform/core/ParticleSystem.h"
 #include "progression/XpManager.h"
 #include "tests/match/QuietArena.h"
 
@@ -187,6 +188,32 @@ TEST_F(EatPass, ASnakeKilledInTheBitePassSwallowsItsOwnHeadsRemains) {
     EXPECT_FALSE(victimHead.ActiveSelf());
     EXPECT_TRUE(victim->bodyParts.empty());  // it eats, but grows no body after its death
     EXPECT_GT(victim->length, 0.0f);
+}
+
+TEST_F(EatPass, BurstFlecksAreShownOnlyInDrawnFramesAndGoneWhenItFades) {
+    ParticleManager& pm = *ParticleManager::instance;
+    pm.PlayParticle({10, 10, 0}, Color{1, 0, 0, 1});
+    ParticleSystem* burst = nullptr;
+    for (const auto& o : session->GetScene().Objects())
+        if (auto* ps = o->GetComponent<ParticleSystem>(); ps && ps->IsPlaying()) burst = ps;
+    ASSERT_NE(burst, nullptr);
+    Transform& root = burst->GetTransform();
+    ASSERT_GT(root.ChildCount(), 0);
+    Step(10);
+    session->GetScene().PrepareDraw();
+    float spread = 0.0f;
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        SceneObject& fleck = root.GetChild(i)->Object();
+        EXPECT_TRUE(fleck.ActiveSelf());
+        spread += fleck.transform.LocalPosition().Magnitude();
+        const SpriteRenderer* r = fleck.GetComponent<SpriteRenderer>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_FLOAT_EQ(r->color.r, 1.0f);
+        EXPECT_LT(r->color.a, 1.0f);  // fading
+    }
+    EXPECT_GT(spread, 0.0f);  // flying out
+    Step(30);  // past its lifetime
+    for (int i = 0; i < root.ChildCount(); ++i) EXPECT_FALSE(root.GetChild(i)->Object().ActiveSelf());
 }
 
 TEST_F(EatPass, BurstsArePooledLastInFirstOut) {

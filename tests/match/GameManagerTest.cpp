@@ -133,6 +133,33 @@ TEST_F(GameManagerTest, QKillsTheHumanInTheSameFrameAndTheArenaGoesOn) {
     EXPECT_EQ(Opponents(), 20);
 }
 
+TEST_F(GameManagerTest, DrawnObjectsFollowTheSnakesWhenAFrameIsDrawn) {
+    Step(30);
+    session->GetScene().PrepareDraw();
+    for (const auto& p : gm->allPlayers) {
+        EXPECT_FLOAT_EQ(p->head->Transform->LocalRotation(), p->ForwardAngle);
+        for (const auto& part : p->bodyParts) {
+            ASSERT_NE(part->Transform, nullptr);
+            EXPECT_EQ(part->Transform->Position(), part->Position());
+            EXPECT_FLOAT_EQ(part->Transform->LocalScale(), part->Scale());
+            if (part != p->head) EXPECT_FLOAT_EQ(part->Transform->LocalRotation(), part->ForwardAngle());
+        }
+        Vector3 label = p->nameTxt->GetTransform().Position();
+        EXPECT_NEAR(label.x, p->head->Position().x, 1e-4f);
+    }
+}
+
+TEST_F(GameManagerTest, CutSegmentsAreDrawnWhereTheyFell) {
+    Player& p = *gm->allPlayers[0];
+    Step(10);  // moved, and not drawn since
+    std::vector<std::pair<Transform*, Vector3>> cut;
+    for (size_t k = 0; k < p.bodyParts.size(); ++k) cut.emplace_back(p.bodyParts[k]->Transform, p.bodyParts[k]->Position());
+    p.ForwardAngle = 77.0f;
+    p.Loose(2, false);  // dies: every segment falls
+    for (const auto& [t, at] : cut) EXPECT_EQ(t->Position(), at);
+    EXPECT_FLOAT_EQ(cut.front().first->LocalRotation(), 77.0f);  // the head keeps the snake's heading
+}
+
 TEST_F(GameManagerTest, NameLabelsSitAboveHeadsByBodySize) {
     Player& p = *gm->allPlayers[0];
     struct Case { float bodySize, offset; };

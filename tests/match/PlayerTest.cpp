@@ -57,6 +57,7 @@ TEST_F(PlayerTest, SizesFallInEqualStepsTowardsTheTailTarget) {
     auto s = Laid<EnemyControl>({50, 50, 0}, 80);
     for (int i = 0; i < 9; ++i)
         EXPECT_NEAR(s->bodyParts[static_cast<size_t>(i)]->Scale(), 1.0f - 0.05f / 9.0f * static_cast<float>(i), 1e-6f);
+    s->SyncDrawnObjects();
     EXPECT_NEAR(s->bodyParts[8]->Transform->LocalScale(), 0.95556f, 1e-5f);
 
     struct Case { float bodySize, tail; };
