@@ -168,12 +168,34 @@ void GameManager::ListChanged(const Player& snake, bool joined) {
     auto& cell = m_buckets.cells[BucketOf(h)];
     if (joined) {
         cell.push_back(h);
+        Cover(h, 1);
     } else {
         auto it = std::find(cell.begin(), cell.end(), h);
-        if (it != cell.end()) cell.erase(it);
+        if (it != cell.end()) {
+            cell.erase(it);
+            Cover(h, -1);
+        }
     }
     m_buckets.version = m_playersVersion;
     m_buckets.size = allPlayers.size();
+}
+
+void GameManager::Cover(Vector2 h, int delta) {
+    // Squares whose every point lies within R of the head; R stays a little
+    // under the clearance so rounding never refuses a free point.
+    constexpr float R = kClearance - 1e-3f;
+    const float hx = h.x - kSpawnMin, hy = h.y - kSpawnMin;
+    const int v0 = std::max(0, static_cast<int>(std::floor(hy - R)));
+    const int v1 = std::min(kRaster - 1, static_cast<int>(std::ceil(hy + R)));
+    for (int v = v0; v <= v1; ++v) {
+        float dy = std::max(std::fabs(static_cast<float>(v) - hy), std::fabs(static_cast<float>(v + 1) - hy));
+        if (dy >= R) continue;
+        float w = std::sqrt(R * R - dy * dy);
+        int u0 = std::max(0, static_cast<int>(std::ceil(hx - w)));
+        int u1 = std::min(kRaster - 1, static_cast<int>(std::floor(hx + w)) - 1);
+        uint16_t* row = &m_buckets.covered[static_cast<size_t>(v * kRaster)];
+        for (int u = u0; u <= u1; ++u) row[u] = static_cast<uint16_t>(row[u] + delta);
+    }
 }
 
 Vector2 GameManager::GetUniquePosition() {
@@ -183,15 +205,20 @@ Vector2 GameManager::GetUniquePosition() {
     if (!m_buckets.Valid(m_moveEpoch, m_playersVersion, allPlayers.size())) {
         m_buckets.cells.resize(kBuckets * kBuckets);
         for (auto& b : m_buckets.cells) b.clear();
+        m_buckets.covered.assign(kRaster * kRaster, 0);
         for (const auto& p : allPlayers) {
             Vector2 h = p->head->Position().xy();
             m_buckets.cells[BucketOf(h)].push_back(h);
+            Cover(h, 1);
         }
         m_buckets.epoch = m_moveEpoch;
         m_buckets.version = m_playersVersion;
         m_buckets.size = allPlayers.size();
     }
     auto isFree = [&](Vector2 candidate) {
+        int u = std::min(static_cast<int>(candidate.x - kSpawnMin), kRaster - 1);
+        int v = std::min(static_cast<int>(candidate.y - kSpawnMin), kRaster - 1);
+        if (m_buckets.covered[static_cast<size_t>(u + v * kRaster)] != 0) return false;
         int bx = static_cast<int>(candidate.x / kClearance);
         int by = static_cast<int>(candidate.y / kClearance);
         for (int x = std::max(bx - 1, 0); x <= std::min(bx + 1, kBuckets - 1); ++x)

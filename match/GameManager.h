@@ -6,6 +6,7 @@
 // and the leaderboard. Headings, places and name labels reach the drawn
 // objects before a frame is drawn (SetPlayers).
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -76,8 +77,13 @@ private:
     // Heads by 6-unit square, for the spawn search in a crowded arena. Built
     // once per frame after the snakes have moved and kept up to date as
     // snakes leave and join the list in that frame.
+    // With them, a raster of one-unit squares over the area where snakes are
+    // born counts for each square the heads that surely cover all of it (with
+    // a small margin for rounding), so in a crowded arena most attempts are
+    // refused by one look-up; the exact test decides the rest.
     struct SpawnBuckets {
         std::vector<std::vector<Vector2>> cells;
+        std::vector<uint16_t> covered;
         unsigned long long epoch = ~0ull;  // the movement pass they were built after
         unsigned version = ~0u;            // of allPlayers
         size_t size = 0;
@@ -88,6 +94,9 @@ private:
     static constexpr float kClearance = 6.0f;
     static constexpr int kBuckets = 18;  // 18 x 6 = 108 units: the field and a rim
     static size_t BucketOf(Vector2 p);
+    static constexpr float kSpawnMin = 10.0f;  // snakes are born in [10, 90] on both axes
+    static constexpr int kRaster = 81;         // squares from 10 to 91
+    void Cover(Vector2 head, int delta);
     void ListChanged(const Player& snake, bool joined);
     SpawnBuckets m_buckets;
     unsigned long long m_moveEpoch = 0;
