@@ -37,6 +37,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     Time::targetFrameRate = 60;
+    SetDrawing(true);
     allPlayers.clear();
     ++m_playersVersion;
     for (int i = 0; i < enemyCount; ++i) SpawnAI(nullptr);

@@ -7,26 +7,34 @@ namespace hs {
 
 void Animation::Play() {
     if (clip.empty()) return;
-    if (!m_playing) {
+    if (!m_posed) {
         m_baseRotation = GetTransform().LocalRotation();
         m_baseScale = GetTransform().LocalScale();
     }
     m_playing = true;
-    m_time = 0.0f;
-    Apply(0.0f);
-    SetUpdating(true);
+    m_start = Time::time;
+    SetDrawing(true);
 }
 
-void Animation::Update() {
-    if (!m_playing) return;
-    m_time += Time::deltaTime;
-    if (m_time >= clip.back().time) {
-        Apply(clip.back().time);
-        m_playing = false;
-        SetUpdating(false);
+bool Animation::IsPlaying() const {
+    return m_playing && !clip.empty() && Time::time - m_start < static_cast<double>(clip.back().time);
+}
+
+void Animation::BeforeDraw() {
+    if (!m_playing || clip.empty()) {
+        SetDrawing(false);
         return;
     }
-    Apply(m_time);
+    const float t = static_cast<float>(Time::time - m_start);
+    if (t >= clip.back().time) {
+        Apply(clip.back().time);
+        m_playing = false;
+        m_posed = false;  // the end pose is where the next play starts from
+        SetDrawing(false);
+        return;
+    }
+    Apply(t);
+    m_posed = true;
 }
 
 void Animation::Apply(float t) {

@@ -16,6 +16,12 @@ void Behaviour::SetUpdating(bool on) {
         if (Scene* s = SceneOrNull()) s->Wake(*this);
 }
 
+void Behaviour::SetDrawing(bool on) {
+    m_drawing = on;
+    if (on && !m_drawListed)
+        if (Scene* s = SceneOrNull()) s->WakeDraw(*this);
+}
+
 void Behaviour::Invoke(std::string_view name, float delay, std::function<void()> fn) {
     if (Scene* s = SceneOrNull()) s->AddInvoke(*this, name, delay, -1.0f, std::move(fn));
 }

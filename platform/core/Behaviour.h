@@ -18,8 +18,8 @@ public:
     virtual void Awake() {}   // creation step: every behaviour's, before any scene-start step
     virtual void Start() {}   // scene-start step: before the first frame
     virtual void Update() {}  // per-frame step, only while enabled and active in the scene
-    // Before a frame is drawn, for behaviours in the per-frame walk: the
-    // place to hand values the simulation keeps for itself to the objects
+    // Before a frame is drawn, for behaviours that asked for it (SetDrawing):
+    // the place to hand values the simulation keeps for itself to the objects
     // that show them. Frames that are not drawn (headless runs) skip it.
     virtual void BeforeDraw() {}
 
@@ -42,6 +42,10 @@ public:
     // step out of the per-frame walk and come back when it has work again.
     void SetUpdating(bool on);
     bool IsUpdating() const { return m_updating; }
+    // In or out of the before-draw walk. A behaviour whose object is switched
+    // off drops out of it and asks again when it has something to show.
+    void SetDrawing(bool on);
+    bool IsDrawing() const { return m_drawing; }
 
 protected:
     Behaviour() = default;
@@ -52,6 +56,8 @@ private:
     friend class Scene;
     bool m_updating = true;
     bool m_listed = false;  // in its scene's per-frame list
+    bool m_drawing = false;
+    bool m_drawListed = false;  // in its scene's before-draw list
     void Attach(Scene& scene) override;
     void Detach(Scene& scene) override;
     Scene* SceneOrNull() const;

@@ -47,10 +47,9 @@ void ParticleSystem::Play() {
         m_particles[i].velocity = {std::cos(a) * speed, std::sin(a) * speed};
         m_particles[i].spin = (Next01() - 0.5f) * 720.0f;
     }
-    m_age = 0.0f;
+    m_start = Time::time;
     m_playing = true;
-    m_faded = false;
-    SetUpdating(true);
+    SetDrawing(true);
 }
 
 void ParticleSystem::Hide() {
@@ -62,30 +61,25 @@ void ParticleSystem::Hide() {
 
 void ParticleSystem::Stop() {
     m_playing = false;
-    SetUpdating(false);
+    SetDrawing(false);
     Hide();
 }
 
-void ParticleSystem::Update() {
-    if (!m_playing || m_faded) return;
-    m_age += Time::deltaTime;
-    if (m_age >= lifetime) {
-        Hide();
-        m_faded = true;  // invisible until stopped or played again
-        SetUpdating(false);
-    }
-}
-
 void ParticleSystem::BeforeDraw() {
-    if (!m_playing || m_faded) return;
-    float life = m_age / lifetime;
+    const float age = static_cast<float>(Time::time - m_start);
+    if (!m_playing || age >= lifetime) {
+        Hide();  // over: invisible until played again
+        SetDrawing(false);
+        return;
+    }
+    float life = age / lifetime;
     float ease = 1.0f - (1.0f - life) * (1.0f - life);  // fast out, slowing down
     Color fade = startColor.WithAlpha(1.0f - life * life);
     for (const Particle& p : m_particles) {
         Vector2 offset = p.velocity * (ease * lifetime);
         if (p.rect) p.rect->anchoredPosition = offset;
         else p.transform->SetLocalPosition(offset);
-        p.transform->SetLocalRotation(p.spin * m_age);
+        p.transform->SetLocalRotation(p.spin * age);
         p.transform->SetLocalScale(startScale * (1.0f - 0.6f * life));
         if (p.renderer) p.renderer->color = fade;
         if (p.image) p.image->color = fade;

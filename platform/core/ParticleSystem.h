@@ -3,8 +3,8 @@
 // children of the object are the particles (world sprites, or images on a
 // screen, whose speeds are then in canvas units). Visual only: it draws from a
 // random stream of its own, so effects never change the game's random draws.
-// A frame only ages the burst; the particles are placed from its age when a
-// frame is drawn, so bursts nobody looks at cost next to nothing.
+// A burst has no per-frame step: the particles are placed from its age on the
+// game clock when a frame is drawn, so bursts nobody looks at cost nothing.
 
 #include <cstdint>
 #include <vector>
@@ -28,8 +28,8 @@ public:
     float startScale = 1.0f;
     Color startColor = Color::White();
 
+    ParticleSystem() { SetUpdating(false); }
     void Awake() override;
-    void Update() override;
     void BeforeDraw() override;
     void Play();
     void Stop();
@@ -49,9 +49,8 @@ private:
     void Hide();
     std::vector<Particle> m_particles;
     bool m_found = false;  // the children have been looked up (they never change)
-    float m_age = 0.0f;
+    double m_start = 0.0;  // game time it was played at
     bool m_playing = false;
-    bool m_faded = false;  // the burst is over; nothing to move until played again
     bool m_shown = true;   // the children may be switched on (as a template left them)
     uint32_t m_seed = 0x2545F491u;
 };

@@ -72,6 +72,7 @@ SceneObject* Scene::Find(std::string_view name) const {
 void Scene::Register(Behaviour& b) {
     m_behaviours.push_back(&b);
     if (b.m_updating) Wake(b);
+    if (b.m_drawing) WakeDraw(b);
     if (m_begun) {
         b.Awake();
         m_pendingStart.push_back(&b);
@@ -89,10 +90,17 @@ void Scene::Wake(Behaviour& b) {
     m_updating.push_back(&b);
 }
 
+void Scene::WakeDraw(Behaviour& b) {
+    if (b.m_drawListed) return;
+    b.m_drawListed = true;
+    m_drawSteps.push_back(&b);
+}
+
 void Scene::Unregister(Behaviour& b) {
     if (m_tearingDown) return;
     EraseValue(m_behaviours, &b);
     EraseValue(m_updating, &b);
+    if (b.m_drawListed) EraseValue(m_drawSteps, &b);
     EraseValue(m_pendingStart, &b);
     CancelAllInvokes(b);
     StopRoutines(b);
@@ -142,9 +150,23 @@ void Scene::Update() {
 
 void Scene::PrepareDraw() {
     if (!m_begun) return;
-    for (size_t i = 0; i < m_updating.size(); ++i) {
-        Behaviour* b = m_updating[i];
-        if (b->m_updating && b->enabled && b->Object().ActiveInHierarchy()) b->BeforeDraw();
+    bool anyGone = false;
+    for (size_t i = 0; i < m_drawSteps.size(); ++i) {
+        Behaviour* b = m_drawSteps[i];
+        if (b->m_drawing && !b->Object().ActiveInHierarchy()) b->m_drawing = false;
+        if (!b->m_drawing) {
+            anyGone = true;
+            continue;
+        }
+        if (b->enabled) b->BeforeDraw();
+    }
+    if (anyGone) {
+        auto gone = [](Behaviour* b) {
+            if (b->m_drawing) return false;
+            b->m_drawListed = false;
+            return true;
+        };
+        m_drawSteps.erase(std::remove_if(m_drawSteps.begin(), m_drawSteps.end(), gone), m_drawSteps.end());
     }
 }
 

@@ -41,8 +41,8 @@ public:
     // One frame of scripts: pending scene-start steps, per-frame steps, then
     // due delayed calls and routines.
     void Update();
-    // Called by a renderer before it draws: every behaviour of the per-frame
-    // walk that is enabled and active gets its BeforeDraw step.
+    // Called by a renderer before it draws: every behaviour that asked for
+    // it (SetDrawing) and is enabled and active gets its BeforeDraw step.
     void PrepareDraw();
 
     Tweener& Tweens() { return m_tweener; }
@@ -57,6 +57,7 @@ public:
     void Register(Canvas& c) { m_canvases.push_back(&c); }
     void Unregister(Behaviour& b);
     void Wake(Behaviour& b);  // back into the per-frame walk
+    void WakeDraw(Behaviour& b);  // into the before-draw walk
     void Unregister(SpriteRenderer& s);
     void Unregister(Canvas& c);
 
@@ -91,6 +92,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<Behaviour*> m_behaviours;
     std::vector<Behaviour*> m_updating;  // those with a per-frame step to run
+    std::vector<Behaviour*> m_drawSteps;  // those with something to show before a draw
     std::vector<Behaviour*> m_pendingStart;
     std::vector<SpriteRenderer*> m_sprites;
     std::vector<Canvas*> m_canvases;

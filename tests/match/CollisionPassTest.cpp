@@ -213,7 +213,10 @@ TEST_F(EatPass, BurstFlecksAreShownOnlyInDrawnFramesAndGoneWhenItFades) {
     }
     EXPECT_GT(spread, 0.0f);  // flying out
     Step(30);  // past its lifetime
+    session->GetScene().PrepareDraw();
     for (int i = 0; i < root.ChildCount(); ++i) EXPECT_FALSE(root.GetChild(i)->Object().ActiveSelf());
+    EXPECT_FALSE(burst->IsDrawing());  // nothing more to show until played again
+    EXPECT_TRUE(burst->IsPlaying());   // still waiting for its return to the pool
 }
 
 TEST_F(EatPass, BurstsArePooledLastInFirstOut) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Animation.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
@@ -146,6 +147,58 @@ TEST_F(SceneFixture, ReparentingKeepsTheWorldPlace) {
     EXPECT_FLOAT_EQ(label.transform.LossyScale(), 0.01f);
     label.transform.SetPosition({1.0f, 2.0f, 0.0f});
     EXPECT_NEAR(label.transform.Position().y, 2.0f, 1e-4f);
+}
+
+class Poser : public Behaviour {
+public:
+    void BeforeDraw() override { ++draws; }
+    int draws = 0;
+};
+
+TEST_F(SceneFixture, OnlyBehavioursThatAskAreCalledBeforeADrawAndSwitchedOffObjectsDropOut) {
+    SceneObject& a = scene.CreateObject("a");
+    SceneObject& b = scene.CreateObject("b");
+    auto& asking = a.AddComponent<Poser>();
+    auto& quiet = b.AddComponent<Poser>();
+    scene.Begin();
+    asking.SetDrawing(true);
+    asking.SetDrawing(true);  // asked twice, called once
+    Frames(3);
+    EXPECT_EQ(asking.draws, 0);  // frames alone draw nothing
+    scene.PrepareDraw();
+    EXPECT_EQ(asking.draws, 1);
+    EXPECT_EQ(quiet.draws, 0);
+    a.SetActive(false);
+    scene.PrepareDraw();
+    a.SetActive(true);
+    scene.PrepareDraw();
+    EXPECT_EQ(asking.draws, 1);
+    EXPECT_FALSE(asking.IsDrawing());  // it asks again when it has something to show
+}
+
+TEST_F(SceneFixture, AClipPosesItsObjectFromTheGameClockWhenDrawnAndRestartsFromItsFirstPose) {
+    SceneObject& horn = scene.CreateObject("horn");
+    horn.transform.SetLocalRotation(10.0f);
+    auto& anim = horn.AddComponent<Animation>();
+    anim.clip = {{0.0f, 0.0f, 1.0f}, {0.5f, 40.0f, 2.0f}, {1.0f, 0.0f, 1.0f}};
+    scene.Begin();
+    anim.Play();
+    Frames(15);  // a quarter of a second
+    EXPECT_FLOAT_EQ(horn.transform.LocalRotation(), 10.0f);  // not drawn yet
+    scene.PrepareDraw();
+    EXPECT_NEAR(horn.transform.LocalRotation(), 30.0f, 0.1f);
+    EXPECT_NEAR(horn.transform.LocalScale(), 1.5f, 0.01f);
+    // Played again mid-clip: offsets still count from the pose it started from.
+    anim.Play();
+    Frames(30);
+    scene.PrepareDraw();
+    EXPECT_NEAR(horn.transform.LocalRotation(), 50.0f, 0.1f);
+    Frames(40);
+    EXPECT_FALSE(anim.IsPlaying());
+    scene.PrepareDraw();
+    EXPECT_FLOAT_EQ(horn.transform.LocalRotation(), 10.0f);
+    EXPECT_FLOAT_EQ(horn.transform.LocalScale(), 1.0f);
+    EXPECT_FALSE(anim.IsDrawing());
 }
 
 }  // namespace
