@@ -36,10 +36,7 @@ std::string HeadlessReport(GameSession& session) {
         size_t eggs = 0, remains = 0, entries = 0;
         for (const auto& cell : grid->map) {
             entries += cell.size();
-            for (const ColInfo& e : cell) {
-                if (!e.isStatic) continue;
-                (e.isDeadbody ? remains : eggs) += 1;
-            }
+            for (const GridCell::Item& e : cell.Items()) (e.info.isDeadbody ? remains : eggs) += 1;
         }
         out["eggs"] = eggs;
         out["remains"] = remains;

@@ -18,7 +18,8 @@ constexpr float kEggSize = 0.5f;
 constexpr float kEggValue = 3.0f;
 constexpr float kRemainsValue = 4.0f;
 constexpr int kBiteReach = 4;
-constexpr size_t kReservedPerCell = 16;
+constexpr size_t kMarksReservedPerCell = 16;
+constexpr size_t kItemsReservedPerCell = 4;
 
 // The colour of an eaten thing, for its particle burst.
 Color ColourOf(const SceneObject& go) {
@@ -36,9 +37,9 @@ CollisionSystem::~CollisionSystem() {
 void CollisionSystem::Start() {
     instance = this;
     map.assign(static_cast<size_t>(resolution * resolution), {});
-    // Room for a few marks in every cell up front, so that heads crossing new
-    // ground do not allocate; busy cells still grow as they need.
-    for (auto& cell : map) cell.reserve(kReservedPerCell);
+    // Room for a few marks and items in every cell up front, so that heads
+    // crossing new ground do not allocate; busy cells still grow as they need.
+    for (auto& cell : map) cell.reserve(kMarksReservedPerCell, kItemsReservedPerCell);
     SpawnEggs();
 }
 
@@ -52,7 +53,7 @@ void CollisionSystem::SpawnEggs() {
         SceneObject* go = templ && scene ? &scene->Instantiate(*templ, {static_cast<float>(x), static_cast<float>(y), 0.0f})
                                          : nullptr;
         Cell(RegistrationIndex(static_cast<float>(x)), RegistrationIndex(static_cast<float>(y)))
-            .emplace_back(kEggSize, go, false);
+            .AddItem(ColInfo(kEggSize, go, false));
     }
 }
 
@@ -64,13 +65,11 @@ int CollisionSystem::RegistrationIndex(float v) {
 }
 
 void CollisionSystem::AddBodyPart(int playerID, float size, int index, Vector2 position) {
-    Cell(RegistrationIndex(position.x), RegistrationIndex(position.y)).emplace_back(playerID, size, index);
+    Cell(RegistrationIndex(position.x), RegistrationIndex(position.y)).AddMark(playerID, size, index);
 }
 
 void CollisionSystem::RemoveBodyPart(int playerID, Vector2 position) {
-    auto& cell = Cell(RegistrationIndex(position.x), RegistrationIndex(position.y));
-    cell.erase(std::remove_if(cell.begin(), cell.end(), [playerID](const ColInfo& c) { return c.playerID == playerID; }),
-               cell.end());
+    Cell(RegistrationIndex(position.x), RegistrationIndex(position.y)).RemoveEntriesOf(playerID);
 }
 
 bool CollisionSystem::BorderCheck(int i, int j) const {
@@ -79,8 +78,8 @@ bool CollisionSystem::BorderCheck(int i, int j) const {
 
 int CollisionSystem::castCheck(int i, int j, int id) const {
     if (BorderCheck(i, j)) return 0;
-    const auto& cell = map[static_cast<size_t>(i + j * resolution)];
-    int last = cell.empty() ? -1 : cell.back().playerID;  // only the newest entry counts
+    // Only the newest entry counts.
+    int last = map[static_cast<size_t>(i + j * resolution)].NewestPlayerID();
     return last == id ? -1 : last;
 }
 
@@ -109,11 +108,7 @@ ColResult CollisionSystem::RayCast(Vector2 start, Vector2 direction, int maxDist
 
 void CollisionSystem::ClearPlayer(int playerId) {
     for (int i = 0; i < resolution; ++i)
-        for (int j = 0; j < resolution; ++j) {
-            auto& cell = Cell(i, j);
-            cell.erase(std::remove_if(cell.begin(), cell.end(), [playerId](const ColInfo& c) { return c.playerID == playerId; }),
-                       cell.end());
-        }
+        for (int j = 0; j < resolution; ++j) Cell(i, j).RemoveEntriesOf(playerId);
 }
 
 size_t CollisionSystem::EntryCount() const {
@@ -158,10 +153,11 @@ void CollisionSystem::PlayersToStaticCollision(PlayerList& players) {
         int j0 = std::clamp(cy - 1, 0, 99), j1 = std::clamp(cy + 1, 0, 99);
         for (int i = i0; i <= i1; ++i) {
             for (int j = j0; j <= j1; ++j) {
-                auto& cell = Cell(i, j);
-                for (size_t e = 0; e < cell.size(); ++e) {
-                    const ColInfo& E = cell[e];
-                    if (!E.isStatic || h < E.size) continue;
+                // Only the cell's items: its snake marks are kept apart.
+                auto& items = Cell(i, j).Items();
+                for (size_t e = 0; e < items.size(); ++e) {
+                    const ColInfo& E = items[e].info;
+                    if (h < E.size) continue;
                     Vector2 q = E.place;
                     float r = E.size * 0.5f + h / 3.0f;
                     if ((q - probe).SqrMagnitude() >= r * r) continue;
@@ -176,7 +172,7 @@ void CollisionSystem::PlayersToStaticCollision(PlayerList& players) {
                     particlePlay = !particlePlay;
                     if (go) go->SetActive(false);
                     // Earn may have added a segment, but never touches the grid: the index is still E's.
-                    cell.erase(cell.begin() + static_cast<std::ptrdiff_t>(e));
+                    items.erase(items.begin() + static_cast<std::ptrdiff_t>(e));
                     --e;
                 }
             }
@@ -189,7 +185,7 @@ void CollisionSystem::AddDeadBody(const GameObj& go) {
     SceneObject* obj = go.Transform ? &go.Transform->Object() : nullptr;
     // The segment's drawn object shows it where it fell from now on.
     go.SyncDrawn();
-    ColInfo& e = Cell(RegistrationIndex(p.x), RegistrationIndex(p.y)).emplace_back(go.Scale(), obj, true);
+    ColInfo& e = Cell(RegistrationIndex(p.x), RegistrationIndex(p.y)).AddItem(ColInfo(go.Scale(), obj, true));
     e.place = p.xy();
 }
 

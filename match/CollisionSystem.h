@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "match/ColInfo.h"
+#include "match/GridCell.h"
 #include "match/Player.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vector.h"
@@ -18,7 +19,7 @@ class CollisionSystem : public Behaviour {
 public:
     static CollisionSystem* instance;
 
-    std::vector<std::vector<ColInfo>> map;
+    std::vector<GridCell> map;
     int32_t resolution = 100;
     const SceneObject* egg1 = nullptr;
     const SceneObject* egg2 = nullptr;
@@ -44,7 +45,7 @@ public:
 
     // The cell a position registers in: truncated, kept within 0..99.
     static int RegistrationIndex(float v);
-    std::vector<ColInfo>& Cell(int i, int j) { return map[static_cast<size_t>(i + j * resolution)]; }
+    GridCell& Cell(int i, int j) { return map[static_cast<size_t>(i + j * resolution)]; }
     size_t EntryCount() const;
 
 private:

@@ -24,6 +24,23 @@ struct Mathf {
     // a - floor(a / b) * b: maps any angle into [0, b) for positive b.
     static float Repeat(float a, float b) { return a - std::floor(a / b) * b; }
 
+    // atan2(y, x) in degrees, within 0.001 degrees of the exact value and
+    // several times cheaper: for headings that are only drawn. (0, 0) gives 0.
+    static float FastAtan2Deg(float y, float x) {
+        float ax = std::fabs(x), ay = std::fabs(y);
+        float hi = ax > ay ? ax : ay;
+        if (hi == 0.0f) return 0.0f;
+        float z = (ax > ay ? ay : ax) / hi;  // in [0, 1]
+        float z2 = z * z;
+        // Odd minimax polynomial for atan on [0, 1], error under 1e-5 radians.
+        float a = z * (0.99997726f + z2 * (-0.33262347f + z2 * (0.19354346f + z2 * (-0.11643287f +
+                                                                                   z2 * (0.05265332f + z2 * -0.01172120f)))));
+        float deg = a * Rad2Deg;
+        if (ay > ax) deg = 90.0f - deg;
+        if (x < 0.0f) deg = 180.0f - deg;
+        return y < 0.0f ? -deg : deg;
+    }
+
     // Shortest signed angle from `current` to `target`, in (-180, 180].
     static float DeltaAngle(float current, float target) {
         float d = Repeat(target - current, 360.0f);

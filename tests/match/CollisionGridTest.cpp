@@ -46,9 +46,10 @@ TEST_F(CollisionGridTest, TheTailSweepsEveryMarkOfItsSnakeFromItsCell) {
     cell = {ColInfo(4, 1, 0), ColInfo(6, 1, 0), ColInfo(0.5f, &egg, false), ColInfo(4, 1, 0)};
     grid->AddBodyPart(4, 1.0f, 0, {10.5f, 10.5f});  // the head's mark of this very frame
     grid->RemoveBodyPart(4, {10.1f, 10.9f});
-    ASSERT_EQ(cell.size(), 2u);
-    EXPECT_EQ(cell[0].playerID, 6);
-    EXPECT_TRUE(cell[1].isStatic);
+    std::vector<ColInfo> left = cell.Entries();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].playerID, 6);
+    EXPECT_TRUE(left[1].isStatic);
 }
 
 TEST_F(CollisionGridTest, CastsSampleNearestCellsInHalfStepsAndReportSamplesBeforeTheHit) {
@@ -106,7 +107,7 @@ TEST(CollisionGridScene, SceneStartScattersThreeHundredEggsOnWholePoints) {
     size_t eggs = 0;
     for (int i = 0; i < 100; ++i)
         for (int j = 0; j < 100; ++j)
-            for (const ColInfo& e : grid.map[static_cast<size_t>(i + j * 100)]) {
+            for (const ColInfo& e : grid.map[static_cast<size_t>(i + j * 100)].Entries()) {
                 ASSERT_TRUE(e.isStatic && !e.isDeadbody);
                 EXPECT_FLOAT_EQ(e.size, 0.5f);
                 Vector3 p = e.go->transform.Position();

@@ -54,7 +54,7 @@ TEST_F(BitePass, BitesOnTheFirstFourSegmentsKillAndOthersCutTheSnakeShort) {
         // Every lost segment lies on the field as remains, in the cell it lies in.
         size_t remains = 0;
         for (const auto& cell : grid->map)
-            for (const ColInfo& e : cell) remains += e.isDeadbody ? 1 : 0;
+            for (const ColInfo& e : cell.Entries()) remains += e.isDeadbody ? 1 : 0;
         EXPECT_EQ(remains, static_cast<size_t>(9 - c.segments)) << c.k;
     }
 }

@@ -16,8 +16,8 @@ protected:
         ArenaFixture::SetUp();
         grid = CollisionSystem::instance;
         for (auto& cell : grid->map)
-            for (ColInfo& e : cell)
-                if (e.go) e.go->SetActive(false);
+            for (const GridCell::Item& e : cell.Items())
+                if (e.info.go) e.info.go->SetActive(false);
         for (auto& cell : grid->map) cell.clear();
         Time::deltaTime = 1.0f / 60.0f;
     }
@@ -34,7 +34,7 @@ protected:
         o.transform.SetPosition(at);
         o.AddComponent<SpriteRenderer>();
         grid->Cell(CollisionSystem::RegistrationIndex(at.x), CollisionSystem::RegistrationIndex(at.y))
-            .emplace_back(size, &o, remains);
+            .AddItem(ColInfo(size, &o, remains));
         return o;
     }
     CollisionSystem* grid = nullptr;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Vector.h"
@@ -18,6 +21,22 @@ TEST(Mathf, RoundsHalvesToEven) {
     struct Case { float v, expected; };
     const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}};
     for (const Case& c : cases) EXPECT_EQ(Mathf::Round(c.v), c.expected) << c.v;
+}
+
+TEST(Mathf, FastArctangentStaysWithinAThousandthOfADegreeAllRound) {
+    float worst = 0.0f;
+    for (float scale : {1e-4f, 0.37f, 1.0f, 50.0f, 3e4f})
+        for (int i = 0; i < 7200; ++i) {
+            float a = static_cast<float>(i) * 0.05f * Mathf::Deg2Rad;
+            float x = std::cos(a) * scale, y = std::sin(a) * scale;
+            float exact = std::atan2(y, x) * Mathf::Rad2Deg;
+            worst = std::max(worst, std::fabs(Mathf::DeltaAngle(exact, Mathf::FastAtan2Deg(y, x))));
+        }
+    EXPECT_LT(worst, 1e-3f);
+    struct Case { float y, x, expected; };
+    for (const Case& c : {Case{0, 1, 0}, Case{1, 0, 90}, Case{0, -1, 180}, Case{-1, 0, -90}, Case{1, 1, 45}, Case{-2, -2, -135},
+                          Case{0, 0, 0}})
+        EXPECT_NEAR(Mathf::FastAtan2Deg(c.y, c.x), c.expected, 1e-3f) << c.y << ", " << c.x;
 }
 
 TEST(Vector, NearZeroVectorsNormalizeToZero) {
