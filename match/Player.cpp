@@ -29,6 +29,7 @@ constexpr float kAttackStartSpeed = 35.0f;
 constexpr float kAttackDecay = 0.95f;
 constexpr float kNearEndSpeed = 12.0f;
 constexpr float kNearEndRemainder = 0.25f;
+constexpr size_t kPrefetchAhead = 6;
 
 GUiManager* Gui() {
     GameManager* gm = GameManager::instance;
@@ -138,6 +139,9 @@ void Player::RepositionBodyParts() {
     Vector3 prev{};
     bool exhausted = false;
     for (size_t i = 0; i < c; ++i) {
+        // Segment records lie wherever they were made; ask for one a few
+        // places ahead while this one is laid out.
+        if (i + kPrefetchAhead < c) __builtin_prefetch(bodyParts[i + kPrefetchAhead].get());
         GameObj& seg = *bodyParts[i];
         if (i == 0) {
             seg.SetPosition(seg.Position() + direction() * Time::deltaTime * 5.0f);

@@ -232,13 +232,9 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     {
         auto& ps = burstT.Root().AddComponent<ParticleSystem>();
         ps.startScale = 1.0f;
-        auto fleck = Art::Fleck();
-        for (int i = 0; i < kParticlesPerBurst; ++i) {
-            SceneObject& f = burstT.AddChild(burstT.Root(), "fleck");
-            auto& r = f.AddComponent<SpriteRenderer>();
-            r.sprite = fleck;
-            r.sortingOrder = kParticleOrder;
-        }
+        ps.sprite = Art::Fleck();
+        ps.count = kParticlesPerBurst;
+        ps.sortingOrder = kParticleOrder;
     }
 
     // World canvas for the names: 1 canvas unit = 0.01 world units.

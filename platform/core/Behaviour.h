@@ -52,14 +52,17 @@ protected:
     Behaviour(const Behaviour& o) : Component(o), enabled(o.enabled), m_updating(o.m_updating) {}
     Behaviour& operator=(const Behaviour&) = delete;
 
+    // Joining and leaving a scene; a behaviour with a registry of its own
+    // extends these.
+    void Attach(Scene& scene) override;
+    void Detach(Scene& scene) override;
+
 private:
     friend class Scene;
     bool m_updating = true;
     bool m_listed = false;  // in its scene's per-frame list
     bool m_drawing = false;
     bool m_drawListed = false;  // in its scene's before-draw list
-    void Attach(Scene& scene) override;
-    void Detach(Scene& scene) override;
     Scene* SceneOrNull() const;
 };
 

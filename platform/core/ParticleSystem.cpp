@@ -1,10 +1,12 @@
 #include "platform/core/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Graphic.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Time.h"
 
@@ -23,10 +25,26 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
+void ParticleSystem::Attach(Scene& scene) {
+    Behaviour::Attach(scene);
+    scene.Register(*this);
+}
+
+void ParticleSystem::Detach(Scene& scene) {
+    scene.Unregister(*this);
+    Behaviour::Detach(scene);
+}
+
 void ParticleSystem::FindParticles() {
     if (m_found) return;
     m_found = true;
     Transform& t = GetTransform();
+    m_ownFlecks = t.ChildCount() == 0;
+    if (m_ownFlecks) {
+        m_particles.assign(static_cast<size_t>(std::max(count, 0)), Particle{{}, 0.0f, nullptr, nullptr, nullptr, nullptr});
+        m_shown = false;
+        return;
+    }
     m_particles.resize(static_cast<size_t>(t.ChildCount()));
     for (int i = 0; i < t.ChildCount(); ++i) {
         Transform* c = t.GetChild(i);
@@ -49,13 +67,15 @@ void ParticleSystem::Play() {
     }
     m_start = Time::time;
     m_playing = true;
-    SetDrawing(true);
+    // Children are posed before a draw; own flecks are read by the renderer.
+    if (!m_ownFlecks) SetDrawing(true);
 }
 
 void ParticleSystem::Hide() {
     if (!m_shown) return;
     FindParticles();
-    for (const Particle& p : m_particles) p.transform->Object().SetActive(false);
+    for (const Particle& p : m_particles)
+        if (p.transform) p.transform->Object().SetActive(false);
     m_shown = false;
 }
 
@@ -65,18 +85,38 @@ void ParticleSystem::Stop() {
     Hide();
 }
 
+float ParticleSystem::Age() const { return static_cast<float>(Time::time - m_start); }
+
+Vector2 ParticleSystem::Offset(const Particle& p, float life) const {
+    float ease = 1.0f - (1.0f - life) * (1.0f - life);  // fast out, slowing down
+    return p.velocity * (ease * lifetime);
+}
+
+bool ParticleSystem::ShowsFlecks() const {
+    return m_ownFlecks && m_playing && Age() < lifetime && sprite && enabled && Object().ActiveInHierarchy();
+}
+
+ParticleSystem::Pose ParticleSystem::FleckPose(int i) const {
+    const Particle& p = m_particles[static_cast<size_t>(i)];
+    const float age = Age();
+    const float life = age / lifetime;
+    const Transform& t = GetTransform();
+    Vector2 offset = Offset(p, life);
+    return {t.TransformPoint({offset.x, offset.y, 0.0f}), t.Rotation() + p.spin * age,
+            t.LossyScale() * startScale * (1.0f - 0.6f * life), startColor.WithAlpha(1.0f - life * life)};
+}
+
 void ParticleSystem::BeforeDraw() {
-    const float age = static_cast<float>(Time::time - m_start);
+    const float age = Age();
     if (!m_playing || age >= lifetime) {
         Hide();  // over: invisible until played again
         SetDrawing(false);
         return;
     }
     float life = age / lifetime;
-    float ease = 1.0f - (1.0f - life) * (1.0f - life);  // fast out, slowing down
     Color fade = startColor.WithAlpha(1.0f - life * life);
     for (const Particle& p : m_particles) {
-        Vector2 offset = p.velocity * (ease * lifetime);
+        Vector2 offset = Offset(p, life);
         if (p.rect) p.rect->anchoredPosition = offset;
         else p.transform->SetLocalPosition(offset);
         p.transform->SetLocalRotation(p.spin * age);

@@ -111,6 +111,9 @@ void Scene::Unregister(SpriteRenderer& s) {
 void Scene::Unregister(Canvas& c) {
     if (!m_tearingDown) EraseValue(m_canvases, &c);
 }
+void Scene::Unregister(ParticleSystem& p) {
+    if (!m_tearingDown) EraseValue(m_particleSystems, &p);
+}
 
 void Scene::Begin() {
     if (m_begun) return;

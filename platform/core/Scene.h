@@ -18,6 +18,7 @@ namespace hs {
 
 class Behaviour;
 class SpriteRenderer;
+class ParticleSystem;
 class Canvas;
 
 class Scene {
@@ -49,17 +50,20 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return m_objects; }
     const std::vector<SpriteRenderer*>& SpriteRenderers() const { return m_sprites; }
     const std::vector<Canvas*>& Canvases() const { return m_canvases; }
+    const std::vector<ParticleSystem*>& ParticleSystems() const { return m_particleSystems; }
     SceneObject* Find(std::string_view name) const;
 
     // Registries kept by components as they join the scene.
     void Register(Behaviour& b);
     void Register(SpriteRenderer& s) { m_sprites.push_back(&s); }
     void Register(Canvas& c) { m_canvases.push_back(&c); }
+    void Register(ParticleSystem& p) { m_particleSystems.push_back(&p); }
     void Unregister(Behaviour& b);
     void Wake(Behaviour& b);  // back into the per-frame walk
     void WakeDraw(Behaviour& b);  // into the before-draw walk
     void Unregister(SpriteRenderer& s);
     void Unregister(Canvas& c);
+    void Unregister(ParticleSystem& p);
 
     // Delayed calls and routines (see Behaviour).
     void AddInvoke(Behaviour& owner, std::string_view name, float delay, float rate, std::function<void()> fn);
@@ -96,6 +100,7 @@ private:
     std::vector<Behaviour*> m_pendingStart;
     std::vector<SpriteRenderer*> m_sprites;
     std::vector<Canvas*> m_canvases;
+    std::vector<ParticleSystem*> m_particleSystems;
     std::vector<Timer> m_timers;
     std::vector<RunningRoutine> m_routines;
     Tweener m_tweener;

@@ -13,6 +13,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/Graphic.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParticleSystem.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -189,10 +190,16 @@ void SdlRenderer::DrawSprites(const Scene& scene, const View& view) {
     m_sorted.clear();
     for (const SpriteRenderer* sr : scene.SpriteRenderers())
         if (sr->sprite && sr->sprite->image && sr->color.a > 0.0f && sr->Object().ActiveInHierarchy())
-            m_sorted.push_back(sr);
-    std::stable_sort(m_sorted.begin(), m_sorted.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const SpriteRenderer* sr : m_sorted) {
+            m_sorted.push_back({sr->sortingOrder, sr, nullptr});
+    for (const ParticleSystem* ps : scene.ParticleSystems())
+        if (ps->ShowsFlecks() && ps->sprite->image) m_sorted.push_back({ps->sortingOrder, nullptr, ps});
+    std::stable_sort(m_sorted.begin(), m_sorted.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (const WorldItem& item : m_sorted) {
+        if (item.burst) {
+            DrawFlecks(*item.burst, view);
+            continue;
+        }
+        const SpriteRenderer* sr = item.sprite;
         SDL_Texture* texture = m_images.Get(sr->sprite->image);
         if (!texture) continue;
         if (sr->drawMode == SpriteDrawMode::Tiled)
@@ -202,13 +209,25 @@ void SdlRenderer::DrawSprites(const Scene& scene, const View& view) {
     }
 }
 
+void SdlRenderer::DrawFlecks(const ParticleSystem& ps, const View& view) {
+    SDL_Texture* texture = m_images.Get(ps.sprite->image);
+    if (!texture) return;
+    for (int i = 0; i < ps.FleckCount(); ++i) {
+        ParticleSystem::Pose pose = ps.FleckPose(i);
+        DrawSpriteAt(*ps.sprite, texture, pose.position, pose.rotation, pose.scale, pose.color, view);
+    }
+}
+
 void SdlRenderer::DrawSimple(const SpriteRenderer& sr, SDL_Texture* texture, const View& view) {
     const Transform& t = sr.GetTransform();
-    const Sprite& sprite = *sr.sprite;
-    const float scale = t.LossyScale();
+    DrawSpriteAt(*sr.sprite, texture, t.Position(), t.Rotation(), t.LossyScale(), sr.color, view);
+}
+
+void SdlRenderer::DrawSpriteAt(const Sprite& sprite, SDL_Texture* texture, Vector3 p, float rotation, float scale,
+                               Color color, const View& view) {
+    if (color.a <= 0.0f) return;
     const Vector2 size = sprite.WorldSize() * std::fabs(scale) * view.pxPerUnit;
     if (size.x <= 0.0f || size.y <= 0.0f) return;
-    const Vector3 p = t.Position();
     const float sx = view.width * 0.5f + (p.x - view.center.x) * view.pxPerUnit;
     const float sy = view.height * 0.5f - (p.y - view.center.y) * view.pxPerUnit;
     // The pivot in the picture, from its top-left corner.
@@ -219,11 +238,11 @@ void SdlRenderer::DrawSimple(const SpriteRenderer& sr, SDL_Texture* texture, con
         ++m_stats.culled;
         return;
     }
-    SetMod(texture, sr.color);
+    SetMod(texture, color);
     const SDL_FRect dst{sx - px, sy - py, size.x, size.y};
     // The world turns counter-clockwise with y up; SDL turns clockwise with y
     // down. A negative scale is a half turn about the pivot.
-    float angle = -t.Rotation() + (scale < 0.0f ? 180.0f : 0.0f);
+    float angle = -rotation + (scale < 0.0f ? 180.0f : 0.0f);
     if (angle == 0.0f) {
         SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
     } else {

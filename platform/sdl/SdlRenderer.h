@@ -23,6 +23,7 @@ class Camera;
 class Canvas;
 class SceneObject;
 class SpriteRenderer;
+class ParticleSystem;
 class UIImage;
 class UIRawImage;
 class UIText;
@@ -65,6 +66,10 @@ private:
     void DrawOverlay(const View& view);
     void DrawSprites(const Scene& scene, const View& view);
     void DrawSimple(const SpriteRenderer& sr, SDL_Texture* texture, const View& view);
+    void DrawFlecks(const ParticleSystem& ps, const View& view);
+    // One sprite at a world place, turned by `rotation` degrees and scaled.
+    void DrawSpriteAt(const Sprite& sprite, SDL_Texture* texture, Vector3 p, float rotation, float scale, Color color,
+                      const View& view);
     void DrawTiled(const SpriteRenderer& sr, SDL_Texture* texture, const View& view);
     void DrawWorldCanvas(const Canvas& canvas, const View& view);
     void DrawScreenCanvas(const Canvas& canvas);
@@ -77,7 +82,14 @@ private:
     TextRenderer m_text;
     FrameStats m_stats;
     uint64_t m_frame = 0;
-    std::vector<const SpriteRenderer*> m_sorted;
+    // World things to draw this frame, by sorting order: a sprite, or the
+    // flecks of a burst.
+    struct WorldItem {
+        int order;
+        const SpriteRenderer* sprite;
+        const ParticleSystem* burst;
+    };
+    std::vector<WorldItem> m_sorted;
     std::vector<const Canvas*> m_canvases;
 };
 

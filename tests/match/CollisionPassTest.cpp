@@ -190,33 +190,29 @@ TEST_F(EatPass, ASnakeKilledInTheBitePassSwallowsItsOwnHeadsRemains) {
     EXPECT_GT(victim->length, 0.0f);
 }
 
-TEST_F(EatPass, BurstFlecksAreShownOnlyInDrawnFramesAndGoneWhenItFades) {
+TEST_F(EatPass, ABurstsFlecksFlyOutFadingInTheEatenColourAndAreGoneWhenItFades) {
     ParticleManager& pm = *ParticleManager::instance;
     pm.PlayParticle({10, 10, 0}, Color{1, 0, 0, 1});
     ParticleSystem* burst = nullptr;
-    for (const auto& o : session->GetScene().Objects())
-        if (auto* ps = o->GetComponent<ParticleSystem>(); ps && ps->IsPlaying()) burst = ps;
+    for (ParticleSystem* ps : session->GetScene().ParticleSystems())
+        if (ps->IsPlaying()) burst = ps;
     ASSERT_NE(burst, nullptr);
-    Transform& root = burst->GetTransform();
-    ASSERT_GT(root.ChildCount(), 0);
+    ASSERT_GT(burst->FleckCount(), 0);
+    EXPECT_EQ(burst->GetTransform().ChildCount(), 0);  // the flecks are no scene objects
     Step(10);
-    session->GetScene().PrepareDraw();
+    ASSERT_TRUE(burst->ShowsFlecks());
     float spread = 0.0f;
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        SceneObject& fleck = root.GetChild(i)->Object();
-        EXPECT_TRUE(fleck.ActiveSelf());
-        spread += fleck.transform.LocalPosition().Magnitude();
-        const SpriteRenderer* r = fleck.GetComponent<SpriteRenderer>();
-        ASSERT_NE(r, nullptr);
-        EXPECT_FLOAT_EQ(r->color.r, 1.0f);
-        EXPECT_LT(r->color.a, 1.0f);  // fading
+    for (int i = 0; i < burst->FleckCount(); ++i) {
+        ParticleSystem::Pose p = burst->FleckPose(i);
+        spread += (p.position - Vector3{10, 10, 0}).Magnitude();
+        EXPECT_FLOAT_EQ(p.color.r, 1.0f);
+        EXPECT_LT(p.color.a, 1.0f);  // fading
+        EXPECT_LT(p.scale, 1.0f);
     }
     EXPECT_GT(spread, 0.0f);  // flying out
     Step(30);  // past its lifetime
-    session->GetScene().PrepareDraw();
-    for (int i = 0; i < root.ChildCount(); ++i) EXPECT_FALSE(root.GetChild(i)->Object().ActiveSelf());
-    EXPECT_FALSE(burst->IsDrawing());  // nothing more to show until played again
-    EXPECT_TRUE(burst->IsPlaying());   // still waiting for its return to the pool
+    EXPECT_FALSE(burst->ShowsFlecks());
+    EXPECT_TRUE(burst->IsPlaying());  // still waiting for its return to the pool
 }
 
 TEST_F(EatPass, BurstsArePooledLastInFirstOut) {
