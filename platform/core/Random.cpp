@@ -4,8 +4,6 @@
 
 namespace hs {
 
-uint32_t Random::s_state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x1234567u};
-
 namespace {
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -13,7 +11,6 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 }  // namespace
 
 void Random::InitState(uint64_t seed) {
@@ -26,35 +23,12 @@ void Random::InitState(uint64_t seed) {
     s_state[3] = static_cast<uint32_t>(b >> 32) | 1u;  // never all zero
 }
 
-// xoshiro128**: small, fast and identical on every platform.
-uint32_t Random::Next() {
-    uint32_t* s = s_state;
-    uint32_t result = Rotl(s[1] * 5u, 7) * 9u;
-    uint32_t t = s[1] << 9;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = Rotl(s[3], 11);
-    return result;
-}
-
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     // Multiply-shift keeps the draw unbiased enough for a game and costs one multiply.
     uint64_t r = (static_cast<uint64_t>(Next()) * span) >> 32;
     return static_cast<int>(minInclusive + static_cast<int64_t>(r));
-}
-
-float Random::Value() {
-    // 24 random bits over 2^24 - 1 so both 0 and 1 can come out.
-    return static_cast<float>(Next() >> 8) / 16777215.0f;
-}
-
-float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
 Vector2 Random::InsideUnitCircle() {

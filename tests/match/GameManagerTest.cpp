@@ -180,7 +180,9 @@ TEST_F(GameManagerTest, DrawnObjectsFollowTheSnakesWhenAFrameIsDrawn) {
             ASSERT_NE(part->Transform, nullptr);
             EXPECT_EQ(part->Transform->Position(), part->Position());
             EXPECT_FLOAT_EQ(part->Transform->LocalScale(), part->Scale());
-            if (part != p->head) EXPECT_FLOAT_EQ(part->Transform->LocalRotation(), part->ForwardAngle());
+            if (part != p->head) {
+                EXPECT_FLOAT_EQ(part->Transform->LocalRotation(), part->ForwardAngle());
+            }
         }
         Vector3 label = p->nameTxt->GetTransform().Position();
         EXPECT_NEAR(label.x, p->head->Position().x, 1e-4f);
