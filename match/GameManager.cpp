@@ -181,7 +181,8 @@ void GameManager::ListChanged(const Player& snake, bool joined) {
     m_buckets.size = allPlayers.size();
 }
 
-void GameManager::Cover(Vector2 h, int delta) {
+template <class Span>
+void GameManager::CoveredSpans(Vector2 h, Span&& span) {
     // Squares whose every point lies within R of the head; R stays a little
     // under the clearance so rounding never refuses a free point.
     constexpr float R = kClearance - 1e-3f;
@@ -194,8 +195,33 @@ void GameManager::Cover(Vector2 h, int delta) {
         float w = std::sqrt(R * R - dy * dy);
         int u0 = std::max(0, static_cast<int>(std::ceil(hx - w)));
         int u1 = std::min(kRaster - 1, static_cast<int>(std::floor(hx + w)) - 1);
+        if (u0 <= u1) span(v, u0, u1);
+    }
+}
+
+void GameManager::Cover(Vector2 h, int delta) {
+    CoveredSpans(h, [&](int v, int u0, int u1) {
         uint16_t* row = &m_buckets.covered[static_cast<size_t>(v * kRaster)];
         for (int u = u0; u <= u1; ++u) row[u] = static_cast<uint16_t>(row[u] + delta);
+    });
+}
+
+void GameManager::CoverAll() {
+    // Every head's rows as spans in a difference array, then one running sum.
+    std::vector<int32_t>& diff = m_buckets.spans;
+    diff.assign(static_cast<size_t>(kRaster * (kRaster + 1)), 0);
+    for (const auto& p : allPlayers)
+        CoveredSpans(p->head->Position().xy(), [&](int v, int u0, int u1) {
+            diff[static_cast<size_t>(v * (kRaster + 1) + u0)] += 1;
+            diff[static_cast<size_t>(v * (kRaster + 1) + u1 + 1)] -= 1;
+        });
+    m_buckets.covered.resize(static_cast<size_t>(kRaster * kRaster));
+    for (int v = 0; v < kRaster; ++v) {
+        int32_t run = 0;
+        for (int u = 0; u < kRaster; ++u) {
+            run += diff[static_cast<size_t>(v * (kRaster + 1) + u)];
+            m_buckets.covered[static_cast<size_t>(v * kRaster + u)] = static_cast<uint16_t>(run);
+        }
     }
 }
 
@@ -206,12 +232,11 @@ Vector2 GameManager::GetUniquePosition() {
     if (!m_buckets.Valid(m_moveEpoch, m_playersVersion, allPlayers.size())) {
         m_buckets.cells.resize(kBuckets * kBuckets);
         for (auto& b : m_buckets.cells) b.clear();
-        m_buckets.covered.assign(kRaster * kRaster, 0);
         for (const auto& p : allPlayers) {
             Vector2 h = p->head->Position().xy();
             m_buckets.cells[BucketOf(h)].push_back(h);
-            Cover(h, 1);
         }
+        CoverAll();
         m_buckets.epoch = m_moveEpoch;
         m_buckets.version = m_playersVersion;
         m_buckets.size = allPlayers.size();
@@ -247,12 +272,15 @@ Player* GameManager::GetPlayerWithID(int id) const {
     // Identifiers are unique, so an index gives the same snake as the walk.
     if (m_idIndexVersion != m_playersVersion || m_idIndexSize != allPlayers.size()) {
         m_idIndex.clear();
-        for (size_t i = 0; i < allPlayers.size(); ++i) m_idIndex.emplace(allPlayers[i]->playerID, i);
+        for (size_t i = 0; i < allPlayers.size(); ++i) m_idIndex.emplace_back(allPlayers[i]->playerID, i);
+        // Newcomers join at the end with the next identifier, so the list is
+        // nearly sorted already.
+        std::sort(m_idIndex.begin(), m_idIndex.end());
         m_idIndexVersion = m_playersVersion;
         m_idIndexSize = allPlayers.size();
     }
-    auto it = m_idIndex.find(id);
-    return it == m_idIndex.end() ? nullptr : allPlayers[it->second].get();
+    auto it = std::lower_bound(m_idIndex.begin(), m_idIndex.end(), std::pair<int, size_t>{id, 0});
+    return it == m_idIndex.end() || it->first != id ? nullptr : allPlayers[it->second].get();
 }
 
 void GameManager::CameraUpdate() {

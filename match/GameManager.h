@@ -8,7 +8,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "match/GameState.h"
 #include "match/Player.h"
@@ -84,6 +85,7 @@ private:
     struct SpawnBuckets {
         std::vector<std::vector<Vector2>> cells;
         std::vector<uint16_t> covered;
+        std::vector<int32_t> spans;  // room for building `covered`
         unsigned long long epoch = ~0ull;  // the movement pass they were built after
         unsigned version = ~0u;            // of allPlayers
         size_t size = 0;
@@ -96,13 +98,16 @@ private:
     static size_t BucketOf(Vector2 p);
     static constexpr float kSpawnMin = 10.0f;  // snakes are born in [10, 90] on both axes
     static constexpr int kRaster = 81;         // squares from 10 to 91
+    template <class Span>
+    static void CoveredSpans(Vector2 head, Span&& span);
     void Cover(Vector2 head, int delta);
+    void CoverAll();
     void ListChanged(const Player& snake, bool joined);
     SpawnBuckets m_buckets;
     unsigned long long m_moveEpoch = 0;
-    // Where each identifier stands in allPlayers, for crowded arenas; rebuilt
-    // when the list changed (its version or its size).
-    mutable std::unordered_map<int, size_t> m_idIndex;
+    // Where each identifier stands in allPlayers, sorted by identifier, for
+    // crowded arenas; rebuilt when the list changed (its version or its size).
+    mutable std::vector<std::pair<int, size_t>> m_idIndex;
     mutable unsigned m_idIndexVersion = ~0u;
     mutable size_t m_idIndexSize = 0;
     unsigned m_playersVersion = 0;  // bumped whenever this class changes allPlayers
