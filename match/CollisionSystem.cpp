@@ -154,7 +154,8 @@ void CollisionSystem::PlayersToStaticCollision(PlayerList& players) {
         for (int i = i0; i <= i1; ++i) {
             for (int j = j0; j <= j1; ++j) {
                 // Only the cell's items: its snake marks are kept apart.
-                auto& items = Cell(i, j).Items();
+                GridCell& cell = Cell(i, j);
+                const auto& items = cell.Items();
                 for (size_t e = 0; e < items.size(); ++e) {
                     const ColInfo& E = items[e].info;
                     if (h < E.size) continue;
@@ -172,7 +173,7 @@ void CollisionSystem::PlayersToStaticCollision(PlayerList& players) {
                     particlePlay = !particlePlay;
                     if (go) go->SetActive(false);
                     // Earn may have added a segment, but never touches the grid: the index is still E's.
-                    items.erase(items.begin() + static_cast<std::ptrdiff_t>(e));
+                    cell.EraseItem(e);
                     --e;
                 }
             }

@@ -12,6 +12,7 @@ void GridCell::RemoveEntriesOf(int32_t playerID) {
         m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
                                      [playerID](const Item& e) { return e.info.playerID == playerID; }),
                       m_items.end());
+    FindNewest();
 }
 
 std::vector<ColInfo> GridCell::Entries() const {

@@ -40,6 +40,7 @@ public:
     void clear() {
         m_marks.clear();
         m_items.clear();
+        m_newest = -1;
     }
     void reserve(size_t marks, size_t items) {
         m_marks.reserve(marks);
@@ -51,25 +52,29 @@ public:
         if (e.isStatic) AddItem(e);
         else AddMark(e.playerID, e.size, e.index);
     }
-    void AddMark(int32_t playerID, float size, int32_t index) { m_marks.push_back({playerID, size, index, Arrival()}); }
+    void AddMark(int32_t playerID, float size, int32_t index) {
+        m_marks.push_back({playerID, size, index, Arrival()});
+        m_newest = playerID;
+    }
     ColInfo& AddItem(const ColInfo& e) {
         m_items.push_back({e, Arrival()});
+        m_newest = e.playerID;
         return m_items.back().info;
     }
 
-    // The playerID of the newest entry, or -1 when the cell is empty.
-    int32_t NewestPlayerID() const {
-        if (m_items.empty()) return m_marks.empty() ? -1 : m_marks.back().playerID;
-        if (m_marks.empty() || m_items.back().arrival > m_marks.back().arrival) return m_items.back().info.playerID;
-        return m_marks.back().playerID;
-    }
+    // The playerID of the newest entry, or -1 when the cell is empty; kept
+    // at hand, as every ray cast reads it.
+    int32_t NewestPlayerID() const { return m_newest; }
 
     // Removes every entry of that id; the others keep their order.
     void RemoveEntriesOf(int32_t playerID);
 
     // The edible entries in arrival order; the eating scan removes by position.
-    std::vector<Item>& Items() { return m_items; }
     const std::vector<Item>& Items() const { return m_items; }
+    void EraseItem(size_t position) {
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(position));
+        FindNewest();
+    }
     size_t MarkCount() const { return m_marks.size(); }
 
     // All entries in arrival order, as one list (for tools and checks).
@@ -90,6 +95,11 @@ private:
         if (m_next == UINT32_MAX) Renumber();  // after years in one cell: count again from 0
         return m_next++;
     }
+    void FindNewest() {
+        if (m_items.empty()) m_newest = m_marks.empty() ? -1 : m_marks.back().playerID;
+        else if (m_marks.empty() || m_items.back().arrival > m_marks.back().arrival) m_newest = m_items.back().info.playerID;
+        else m_newest = m_marks.back().playerID;
+    }
     template <class It>
     void Assign(It first, It last) {
         clear();
@@ -98,6 +108,7 @@ private:
     std::vector<Mark> m_marks;
     std::vector<Item> m_items;
     uint32_t m_next = 0;  // the next arrival
+    int32_t m_newest = -1;
 };
 
 }  // namespace hs

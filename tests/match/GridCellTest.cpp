@@ -37,7 +37,7 @@ TEST(GridCellTest, ReadsAsOneOrderedListThroughAnyMixOfChanges) {
             } else if (op == 8 && !cell.Items().empty()) {
                 // Eat the k-th item, as the eating scan removes it.
                 size_t k = static_cast<size_t>(Random::Range(0, static_cast<int>(cell.Items().size())));
-                cell.Items().erase(cell.Items().begin() + static_cast<std::ptrdiff_t>(k));
+                cell.EraseItem(k);
                 size_t seen = 0;
                 for (auto it = plain.begin(); it != plain.end(); ++it)
                     if (it->isStatic && seen++ == k) {
