@@ -4,7 +4,9 @@
 // when a frame is drawn (SyncDrawn), not on every change, so that a crowded
 // arena does not touch tens of thousands of scene objects in every frame.
 
+#include "platform/core/Mathf.h"
 #include "platform/core/SpriteRenderer.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector.h"
 
@@ -31,7 +33,8 @@ public:
     void SetForwardAngle(float value) { _forwardAngle = value; }
 
     // Turns the heading towards the direction pos1 -> pos2 by at most 750
-    // degrees a second. isPlayer is unused.
+    // degrees a second. isPlayer is unused. Inline: the body layout calls it
+    // for every segment of every snake in every frame.
     void SetForwardAgle(Vector3 pos1, Vector3 pos2, bool isPlayer);
 
     // Hands the stored position and scale, and the given heading, to the
@@ -46,5 +49,26 @@ public:
 
     static float mod(float a, float b);
 };
+
+inline void GameObj::SetForwardAgle(Vector3 pos1, Vector3 pos2, bool /*isPlayer*/) {
+    // The heading of pos1 -> pos2 (a step too short to normalize counts as
+    // none). Headings are only drawn, so the cheap arctangent serves, and the
+    // wraps into [0, 360) are done by adding turns: every angle here lies
+    // within two turns of that range.
+    Vector3 d = pos2 - pos1;
+    const bool none = !(d.SqrMagnitude() > Mathf::kNormalizeEpsilon * Mathf::kNormalizeEpsilon);
+    float target = (none ? 0.0f : Mathf::FastAtan2Deg(d.y, d.x)) - 90.0f;  // in (-270, 90]
+    if (target < 0.0f) target += 360.0f;
+    if (_forwardAngle == target) return;
+    float delta = target - _forwardAngle;
+    if (delta < 0.0f) delta += 360.0f;
+    if (delta < 0.0f) delta += 360.0f;
+    if (delta > 180.0f) delta -= 360.0f;
+    float step = std::fmin(std::fabs(delta), 750.0f * Time::deltaTime);
+    float turned = _forwardAngle + step * Mathf::Sign(delta);
+    if (turned < 0.0f) turned += 360.0f;
+    else if (turned >= 360.0f) turned -= 360.0f;
+    _forwardAngle = turned;
+}
 
 }  // namespace hs
