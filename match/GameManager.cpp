@@ -47,8 +47,8 @@ void GameManager::Start() {
     }
 }
 
-std::shared_ptr<BodyPart> GameManager::MakeHead(Vector2 p) {
-    auto head = std::make_shared<BodyPart>();
+std::shared_ptr<BodyPart> GameManager::MakeHead(Player& snake, Vector2 p) {
+    auto head = snake.NewPart();
     if (aiPrefab) {
         SceneObject& obj = Object().GetScene()->Instantiate(*aiPrefab, {p.x, p.y, 0.0f});
         head->Sprite = obj.GetComponent<SpriteRenderer>();
@@ -71,7 +71,7 @@ UIText* GameManager::MakeLabel(Vector2 p) {
 void GameManager::SpawnAI(UIText* txt) {
     auto enemy = std::make_shared<EnemyControl>();
     Vector2 p = GetUniquePosition();
-    enemy->head = MakeHead(p);
+    enemy->head = MakeHead(*enemy, p);
     enemy->name = names ? names->getRandomName(false) : std::string();
     enemy->nameTxt = txt ? txt : MakeLabel(p);
     if (enemy->nameTxt) enemy->nameTxt->text = enemy->name;
@@ -92,7 +92,7 @@ void GameManager::StartGame(bool isRewarded) {
 void GameManager::PlaceHumanSnake(int startLength, bool isRewarded) {
     myPlayer = std::make_shared<PlayerControl>();
     Vector2 p = GetUniquePosition();
-    myPlayer->head = MakeHead(p);
+    myPlayer->head = MakeHead(*myPlayer, p);
     myPlayer->score = 0;
     myPlayer->maxScore = 0;
     if (names) names->setPlayerName();

@@ -68,7 +68,7 @@ public:
     float noButtonDelay = 1.5f;  // seconds before the decline button shows
 
 private:
-    std::shared_ptr<BodyPart> MakeHead(Vector2 p);
+    std::shared_ptr<BodyPart> MakeHead(Player& snake, Vector2 p);
     UIText* MakeLabel(Vector2 p);
     // The human's snake on a fresh spawn point at the given length (a match start or a revival).
     void PlaceHumanSnake(int startLength, bool isRewarded);

@@ -46,7 +46,7 @@ float Player::mod(float a, float b) { return a - std::floor(a / b) * b; }
 Point* Player::getHead() { return currentPath.head; }
 
 std::shared_ptr<BodyPart> Player::MakeBodyPart(SceneObject& obj) {
-    auto part = std::make_shared<BodyPart>();
+    auto part = NewPart();
     part->Sprite = obj.GetComponent<SpriteRenderer>();
     part->Transform = &obj.transform;
     part->_position = obj.transform.Position();

@@ -11,6 +11,7 @@
 
 #include "match/BodyPart.h"
 #include "match/EnemyAIState.h"
+#include "match/PartArena.h"
 #include "match/PathZorvel.h"
 #include "platform/core/Animation.h"
 #include "platform/core/Graphic.h"
@@ -98,6 +99,11 @@ public:
     // that draw them; the head shows the snake's ForwardAngle.
     void SyncDrawnObjects();
 
+    // A new segment record (also the head's), made beside this snake's others.
+    std::shared_ptr<BodyPart> NewPart() {
+        return std::allocate_shared<BodyPart>(PartAllocator<BodyPart>(m_parts));
+    }
+
 protected:
     // The movement step shared by both kinds of snake, in three pieces so that
     // each kind can do its own work between them: Advance (wanted direction,
@@ -108,6 +114,7 @@ protected:
     void TurnHeading(float turnRate);
 
 private:
+    std::shared_ptr<PartArena> m_parts = std::make_shared<PartArena>();
     std::shared_ptr<BodyPart> MakeBodyPart(SceneObject& obj);
     void PublishScore();
 };
