@@ -35,7 +35,7 @@ public:
     // Turns the heading towards the direction pos1 -> pos2 by at most 750
     // degrees a second. isPlayer is unused. Inline: the body layout calls it
     // for every segment of every snake in every frame.
-    void SetForwardAgle(Vector3 pos1, Vector3 pos2, bool isPlayer);
+    [[gnu::always_inline]] inline void SetForwardAgle(Vector3 pos1, Vector3 pos2, bool isPlayer);
 
     // Hands the stored position and scale, and the given heading, to the
     // drawn object.
@@ -50,7 +50,7 @@ public:
     static float mod(float a, float b);
 };
 
-inline void GameObj::SetForwardAgle(Vector3 pos1, Vector3 pos2, bool /*isPlayer*/) {
+void GameObj::SetForwardAgle(Vector3 pos1, Vector3 pos2, bool /*isPlayer*/) {
     // The heading of pos1 -> pos2 (a step too short to normalize counts as
     // none). Headings are only drawn, so the cheap arctangent serves, and the
     // wraps into [0, 360) are done by adding turns: every angle here lies

@@ -29,7 +29,6 @@ constexpr float kAttackStartSpeed = 35.0f;
 constexpr float kAttackDecay = 0.95f;
 constexpr float kNearEndSpeed = 12.0f;
 constexpr float kNearEndRemainder = 0.25f;
-constexpr size_t kPrefetchAhead = 6;
 
 GUiManager* Gui() {
     GameManager* gm = GameManager::instance;
@@ -139,15 +138,14 @@ void Player::RepositionBodyParts() {
     Vector3 prev{};
     bool exhausted = false;
     for (size_t i = 0; i < c; ++i) {
-        // Segment records lie wherever they were made; ask for one a few
-        // places ahead while this one is laid out.
-        if (i + kPrefetchAhead < c) __builtin_prefetch(bodyParts[i + kPrefetchAhead].get());
         GameObj& seg = *bodyParts[i];
+        // The segment's place is worked on here and stored once.
+        Vector3 at = seg.Position();
         if (i == 0) {
-            seg.SetPosition(seg.Position() + direction() * Time::deltaTime * 5.0f);
+            at = at + direction() * Time::deltaTime * 5.0f;
             float reach = bodySize * kSpacing;
-            if ((seg.Position() - P->position).SqrMagnitude() < reach * reach && P->nextPoint) P = P->nextPoint;
-            if (grid) grid->AddBodyPart(playerID, seg.Scale(), 0, seg.Position().xy());
+            if ((at - P->position).SqrMagnitude() < reach * reach && P->nextPoint) P = P->nextPoint;
+            if (grid) grid->AddBodyPart(playerID, seg.Scale(), 0, at.xy());
         } else {
             float s = kSpacing * seg.Scale();
             Vector3 v = P->position - prev;
@@ -156,36 +154,35 @@ void Player::RepositionBodyParts() {
                 walked = true;
                 for (;;) {
                     float m = v.Magnitude();
-                    Vector3 old = seg.Position();
-                    seg.SetPosition(P->position);
-                    seg.SetForwardAgle(old, P->position, isPlayer);
+                    seg.SetForwardAgle(at, P->position, isPlayer);
+                    at = P->position;
                     s -= m;
                     if (!P->nextPoint) {
                         exhausted = true;
                         break;
                     }
                     P = P->nextPoint;
-                    v = P->position - seg.Position();
+                    v = P->position - at;
                     if (v.SqrMagnitude() >= s * s) break;
                 }
             }
             if (exhausted) {
                 // The trail ran out: the rest of the body piles up on the last segment placed.
-                seg.SetPosition(prev);
+                at = prev;
             } else if (walked) {
-                seg.SetPosition(seg.Position() + v.Normalized() * s);
+                at = at + v.Normalized() * s;
             } else {
-                Vector3 old = seg.Position();
                 Vector3 next = prev + v.Normalized() * s;
-                seg.SetPosition(next);
-                seg.SetForwardAgle(old, next, isPlayer);
+                seg.SetForwardAgle(at, next, isPlayer);
+                at = next;
             }
         }
+        seg.SetPosition(at);
         if (i == c - 1) {
             currentPath.deletePoint(P);
-            if (grid) grid->RemoveBodyPart(playerID, seg.Position().xy());
+            if (grid) grid->RemoveBodyPart(playerID, at.xy());
         }
-        prev = seg.Position();
+        prev = at;
     }
 }
 
