@@ -223,26 +223,52 @@ void Scene::StopRoutines(const Behaviour& owner) {
         if (r.owner == &owner) r.owner = nullptr;
 }
 
+size_t Scene::RoutineCount() const {
+    return static_cast<size_t>(
+        std::count_if(m_routines.begin(), m_routines.end(), [](const RunningRoutine& r) { return r.owner != nullptr; }));
+}
+
 void Scene::RunRoutines() {
     size_t count = m_routines.size();
+    size_t finished = 0;
+    // Many routines share an owner (the bursts' returns all belong to one
+    // manager): its state is looked up once until a resumed routine may have
+    // changed what is switched on.
+    const Behaviour* known = nullptr;
+    bool knownActive = false;
     for (size_t i = 0; i < count; ++i) {
         RunningRoutine& r = m_routines[i];
-        if (!r.owner) continue;
-        if (!r.owner->Object().ActiveInHierarchy()) {
+        if (!r.owner) {
+            ++finished;
+            continue;
+        }
+        if (r.owner != known) {
+            known = r.owner;
+            knownActive = r.owner->Object().ActiveInHierarchy();
+        }
+        if (!knownActive) {
             r.owner = nullptr;
+            ++finished;
             continue;
         }
         if (r.wake > Time::time) continue;
         // Resuming may start routines and grow the list: no reference is kept across it.
         m_routines[i].routine.Resume();
-        if (m_routines[i].routine.Done())
+        known = nullptr;
+        if (m_routines[i].routine.Done()) {
             m_routines[i].owner = nullptr;
-        else
+            ++finished;
+        } else {
             m_routines[i].wake = m_routines[i].routine.WakeTime();
+        }
     }
-    m_routines.erase(
-        std::remove_if(m_routines.begin(), m_routines.end(), [](const RunningRoutine& r) { return r.owner == nullptr; }),
-        m_routines.end());
+    // Finished entries are swept out once they are a good share of the list,
+    // so a long list is not moved up every frame for a few that ended.
+    if (finished > 0 && finished * 4 >= m_routines.size()) {
+        m_routines.erase(std::remove_if(m_routines.begin(), m_routines.end(),
+                                        [](const RunningRoutine& r) { return r.owner == nullptr; }),
+                         m_routines.end());
+    }
 }
 
 }  // namespace hs

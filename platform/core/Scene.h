@@ -72,7 +72,7 @@ public:
     bool IsInvoking(const Behaviour& owner, std::string_view name) const;
     void AddRoutine(Behaviour& owner, Routine routine);
     void StopRoutines(const Behaviour& owner);
-    size_t RoutineCount() const { return m_routines.size(); }
+    size_t RoutineCount() const;  // routines still running
 
 private:
     struct Timer {

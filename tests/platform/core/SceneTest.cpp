@@ -118,6 +118,30 @@ TEST_F(SceneFixture, RoutinesStopWhenTheirObjectIsDeactivated) {
     EXPECT_EQ(t.calls, (std::vector<std::string>{"before"}));
 }
 
+class SelfSwitcher : public Timers {
+public:
+    Routine SwitchOff(float seconds) {
+        co_await WaitForSeconds{seconds};
+        Object().SetActive(false);
+    }
+};
+
+TEST_F(SceneFixture, ARoutineSwitchingOffItsOwnObjectStopsTheOwnersLaterRoutinesInTheSamePass) {
+    SceneObject& a = scene.CreateObject("a");
+    SceneObject& b = scene.CreateObject("b");
+    auto& t = a.AddComponent<SelfSwitcher>();
+    auto& other = b.AddComponent<Timers>();
+    scene.Begin();
+    t.StartRoutine(t.Wait(0.5f));     // ends just before the switch
+    t.StartRoutine(t.SwitchOff(0.5f));
+    t.StartRoutine(t.Wait(0.5f));     // due in the same frame, but its object is off by then
+    other.StartRoutine(other.Wait(0.5f));
+    Frames(40);
+    EXPECT_EQ(t.calls, (std::vector<std::string>{"before", "before", "after@30"}));
+    EXPECT_EQ(other.calls, (std::vector<std::string>{"before", "after@30"}));
+    EXPECT_EQ(scene.RoutineCount(), 0u);
+}
+
 TEST_F(SceneFixture, InstantiateCopiesTheTreeWithItsComponents) {
     Prefab templ("head");
     templ.Root().AddComponent<SpriteRenderer>().sortingOrder = 7;
