@@ -202,7 +202,11 @@ void GameManager::CoveredSpans(Vector2 h, Span&& span) {
 void GameManager::Cover(Vector2 h, int delta) {
     CoveredSpans(h, [&](int v, int u0, int u1) {
         uint16_t* row = &m_buckets.covered[static_cast<size_t>(v * kRaster)];
-        for (int u = u0; u <= u1; ++u) row[u] = static_cast<uint16_t>(row[u] + delta);
+        for (int u = u0; u <= u1; ++u) {
+            if (row[u] == 0) --m_buckets.uncovered;
+            row[u] = static_cast<uint16_t>(row[u] + delta);
+            if (row[u] == 0) ++m_buckets.uncovered;
+        }
     });
 }
 
@@ -216,11 +220,13 @@ void GameManager::CoverAll() {
             diff[static_cast<size_t>(v * (kRaster + 1) + u1 + 1)] -= 1;
         });
     m_buckets.covered.resize(static_cast<size_t>(kRaster * kRaster));
+    m_buckets.uncovered = 0;
     for (int v = 0; v < kRaster; ++v) {
         int32_t run = 0;
         for (int u = 0; u < kRaster; ++u) {
             run += diff[static_cast<size_t>(v * (kRaster + 1) + u)];
             m_buckets.covered[static_cast<size_t>(v * kRaster + u)] = static_cast<uint16_t>(run);
+            if (run == 0) ++m_buckets.uncovered;
         }
     }
 }
@@ -253,10 +259,16 @@ Vector2 GameManager::GetUniquePosition() {
                     if ((h - candidate).SqrMagnitude() < kClearance * kClearance) return false;
         return true;
     };
-    for (int attempt = 0; attempt < 2500; ++attempt) {
-        float x = Random::Range(10.0f, 90.0f);
-        float y = Random::Range(10.0f, 90.0f);
-        if (isFree({x, y})) return {x, y};
+    constexpr int kAttempts = 2500;
+    if (m_buckets.uncovered == 0) {
+        // Every square is covered: all attempts would fail. Skip their draws.
+        Random::Discard(2 * kAttempts);
+    } else {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            float x = Random::Range(10.0f, 90.0f);
+            float y = Random::Range(10.0f, 90.0f);
+            if (isFree({x, y})) return {x, y};
+        }
     }
     int x = Random::Range(10, 90);
     int y = Random::Range(10, 90);

@@ -86,6 +86,7 @@ private:
         std::vector<std::vector<Vector2>> cells;
         std::vector<uint16_t> covered;
         std::vector<int32_t> spans;  // room for building `covered`
+        size_t uncovered = 0;        // squares of `covered` at 0
         unsigned long long epoch = ~0ull;  // the movement pass they were built after
         unsigned version = ~0u;            // of allPlayers
         size_t size = 0;

@@ -22,6 +22,9 @@ public:
     static float Value() { return static_cast<float>(Next() >> 8) / 16777215.0f; }
     // Uniform point inside the unit disc.
     static Vector2 InsideUnitCircle();
+    // Moves the stream on by `draws` draws, as if that many had been made,
+    // in time that grows with the logarithm of the count.
+    static void Discard(uint64_t draws);
 
 private:
     // xoshiro128**: small, fast and identical on every platform.

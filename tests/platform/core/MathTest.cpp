@@ -65,6 +65,18 @@ TEST(Random, RangesFollowTheEngineRules) {
     EXPECT_EQ(Random::Range(5, 5), 5);
 }
 
+TEST(Random, DiscardingDrawsLeavesTheStreamWhereMakingThemWould) {
+    for (uint64_t seed : {1ull, 3ull, 0xDEADBEEFull})
+        for (uint64_t n : {0ull, 1ull, 255ull, 256ull, 5000ull, 12345ull, 5000ull}) {
+            Random::InitState(seed);
+            for (uint64_t i = 0; i < n; ++i) Random::Value();
+            float made = Random::Value();
+            Random::InitState(seed);
+            Random::Discard(n);
+            EXPECT_EQ(Random::Value(), made) << "seed " << seed << ", " << n << " draws";
+        }
+}
+
 TEST(Random, SameSeedSameSequence) {
     Random::InitState(7);
     int a[8];
