@@ -63,20 +63,32 @@ void EnemyControl::MakeAttackDecision() {
     const Player* nearest = nullptr;
     EnemyInfo info;
     float best = kSightRange;
-    for (const auto& other : gm->allPlayers) {
-        if (other->playerID == playerID) continue;
-        Vector2 them = other->head->Position().xy();
+    auto consider = [&](const Player& other, Vector2 them) {
         float d = Vector2::Distance(me, them);
         if (d < best) {
             best = d;
-            nearest = other.get();
-            Vector2 theirHeading = other->direction().xy();
+            nearest = &other;
+            Vector2 theirHeading = other.direction().xy();
             info.angle = Vector2::Angle(heading, theirHeading);
             info.distance = d;
             info.enemyPosition = them;
-            info.scale = other->head->Scale();
+            info.scale = other.head->Scale();
             info.isApproaching = Vector2::Distance(me, them + theirHeading.Normalized()) < d;
         }
+    };
+    const auto& places = gm->HeadPlaces();
+    if (places.size() == gm->allPlayers.size()) {
+        // The match manager's list of head places, during its movement pass.
+        for (size_t k = 0; k < places.size(); ++k) {
+            if (places[k].playerID == playerID) continue;
+            // Far beyond the best so far, whatever the rounding: no square root needed.
+            float far = best * 1.001f;
+            if ((places[k].position - me).SqrMagnitude() > far * far) continue;
+            consider(*gm->allPlayers[k], places[k].position);
+        }
+    } else {
+        for (const auto& other : gm->allPlayers)
+            if (other->playerID != playerID) consider(*other, other->head->Position().xy());
     }
     if (!nearest) return;
 

@@ -331,10 +331,15 @@ void GameManager::Update() {
         myPlayer->MyUpdate();
         CameraUpdate();
     }
+    m_heads.clear();
+    for (const auto& p : allPlayers) m_heads.push_back({p->head->Position().xy(), p->playerID});
     for (size_t i = 0; i < allPlayers.size(); ++i) {
         Player& p = *allPlayers[i];
-        if (!p.IsPlayer() && !p.isDead) p.MyUpdate();
+        if (p.IsPlayer() || p.isDead) continue;
+        p.MyUpdate();  // moves this snake's head and no other
+        m_heads[i].position = p.head->Position().xy();
     }
+    m_heads.clear();
     if (CollisionSystem* cs = CollisionSystem::instance) {
         cs->CheckPlayerCollisions(allPlayers);
         cs->PlayersToStaticCollision(allPlayers);

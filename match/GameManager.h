@@ -67,6 +67,16 @@ public:
 
     float noButtonDelay = 1.5f;  // seconds before the decline button shows
 
+    // While the opponents move, where every snake's head is, in the order of
+    // allPlayers (each entry brought up to date as soon as its snake moved),
+    // so an opponent looking for the nearest snake reads one small list
+    // instead of every snake's records. Empty outside that pass.
+    struct HeadPlace {
+        Vector2 position;
+        int32_t playerID;
+    };
+    const std::vector<HeadPlace>& HeadPlaces() const { return m_heads; }
+
 private:
     std::shared_ptr<BodyPart> MakeHead(Player& snake, Vector2 p);
     UIText* MakeLabel(Vector2 p);
@@ -112,6 +122,7 @@ private:
     mutable unsigned m_idIndexVersion = ~0u;
     mutable size_t m_idIndexSize = 0;
     unsigned m_playersVersion = 0;  // bumped whenever this class changes allPlayers
+    std::vector<HeadPlace> m_heads;
 };
 
 }  // namespace hs

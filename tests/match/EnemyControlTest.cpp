@@ -90,6 +90,21 @@ TEST_F(EnemyControlTest, TheNearestSnakeWinsAndTiesGoToTheEarlierOne) {
     EXPECT_EQ(ai->aistate, EnemyAIState::DikAciIleGeliyor);
 }
 
+TEST_F(EnemyControlTest, TheManagersMovementPassFindsTheSameNearestSnake) {
+    // The same choices as above, made while the match manager moves everyone
+    // (it hands the deciders its list of head places).
+    struct Case { Vector3 second; EnemyAIState expected; };
+    for (const Case& c : {Case{{56, 50, 0}, EnemyAIState::ArkadanTakipEdiyor}, Case{{52, 50, 0}, EnemyAIState::DikAciIleGeliyor}}) {
+        Fresh();
+        Other({50, 56, 0}, {0, 1, 0});
+        Other(c.second, {-1, 0, 0});
+        for (const auto& p : gm->allPlayers) static_cast<EnemyControl&>(*p).attackDecisionTime = p == ai ? 0.0f : 5.0f;
+        Step();
+        EXPECT_EQ(ai->aistate, c.expected) << c.second.x;
+        EXPECT_TRUE(gm->HeadPlaces().empty());  // only during the pass
+    }
+}
+
 TEST_F(EnemyControlTest, ASmallSnakeDecidingToChargeIsOnlyMarked) {
     Fresh(30);  // 4 segments
     Other({45, 50, 0}, {1, 0, 0});
