@@ -17,9 +17,17 @@ struct Mathf {
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }  // Sign(0) is +1
 
-    // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-    static float Round(float v) { return std::nearbyint(v); }
-    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+    // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2,
+    // 3.5 -> 4). Adding and taking away 2^23 leaves the nearest integer, the
+    // way the FPU rounds, for any |v| below 2^23, and floats beyond it are
+    // whole already; inline, as the ray casts round every sample.
+    static float Round(float v) {
+        constexpr float kWhole = 8388608.0f;
+        float a = std::fabs(v);
+        if (!(a < kWhole)) return v;
+        return std::copysign((a + kWhole) - kWhole, v);
+    }
+    static int RoundToInt(float v) { return static_cast<int>(Round(v)); }
 
     // a - floor(a / b) * b: maps any angle into [0, b) for positive b.
     static float Repeat(float a, float b) { return a - std::floor(a / b) * b; }

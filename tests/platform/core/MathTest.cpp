@@ -19,8 +19,16 @@ TEST(Mathf, DeltaAngleIsShortestSignedTurnUpTo180) {
 
 TEST(Mathf, RoundsHalvesToEven) {
     struct Case { float v, expected; };
-    const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}};
+    const Case cases[] = {{0.5f, 0},       {1.5f, 2},         {2.5f, 2},        {-0.5f, 0},       {-1.5f, -2},
+                          {2.4f, 2},       {2.6f, 3},         {-2.5f, -2},      {99.5f, 100},     {100.5f, 100},
+                          {-0.4f, 0},      {8388607.5f, 8388608}, {1e9f, 1e9f}, {0.49999997f, 0}};
     for (const Case& c : cases) EXPECT_EQ(Mathf::Round(c.v), c.expected) << c.v;
+    // The same as the library's rounding in the current mode, all over the field and beyond.
+    for (int i = -40000; i <= 40000; ++i) {
+        float v = static_cast<float>(i) * 0.0625f + 0.03125f * static_cast<float>(i % 3);
+        EXPECT_EQ(Mathf::Round(v), std::nearbyint(v)) << v;
+    }
+    EXPECT_TRUE(std::signbit(Mathf::Round(-0.3f)));
 }
 
 TEST(Mathf, FastArctangentStaysWithinAThousandthOfADegreeAllRound) {
