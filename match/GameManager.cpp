@@ -155,8 +155,8 @@ void GameManager::ReviveOrGameOver() {
 }
 
 size_t GameManager::BucketOf(Vector2 p) {
-    int bx = Mathf::Clamp(static_cast<int>(std::floor(p.x / kClearance)), 0, kBuckets - 1);
-    int by = Mathf::Clamp(static_cast<int>(std::floor(p.y / kClearance)), 0, kBuckets - 1);
+    int bx = Mathf::Clamp(Mathf::FloorToInt(p.x / kClearance), 0, kBuckets - 1);
+    int by = Mathf::Clamp(Mathf::FloorToInt(p.y / kClearance), 0, kBuckets - 1);
     return static_cast<size_t>(bx + by * kBuckets);
 }
 
@@ -187,14 +187,14 @@ void GameManager::CoveredSpans(Vector2 h, Span&& span) {
     // under the clearance so rounding never refuses a free point.
     constexpr float R = kClearance - 1e-3f;
     const float hx = h.x - kSpawnMin, hy = h.y - kSpawnMin;
-    const int v0 = std::max(0, static_cast<int>(std::floor(hy - R)));
-    const int v1 = std::min(kRaster - 1, static_cast<int>(std::ceil(hy + R)));
+    const int v0 = std::max(0, Mathf::FloorToInt(hy - R));
+    const int v1 = std::min(kRaster - 1, Mathf::CeilToInt(hy + R));
     for (int v = v0; v <= v1; ++v) {
         float dy = std::max(std::fabs(static_cast<float>(v) - hy), std::fabs(static_cast<float>(v + 1) - hy));
         if (dy >= R) continue;
         float w = std::sqrt(R * R - dy * dy);
-        int u0 = std::max(0, static_cast<int>(std::ceil(hx - w)));
-        int u1 = std::min(kRaster - 1, static_cast<int>(std::floor(hx + w)) - 1);
+        int u0 = std::max(0, Mathf::CeilToInt(hx - w));
+        int u1 = std::min(kRaster - 1, Mathf::FloorToInt(hx + w) - 1);
         if (u0 <= u1) span(v, u0, u1);
     }
 }

@@ -28,6 +28,16 @@ struct Mathf {
         return std::copysign((a + kWhole) - kWhole, v);
     }
     static int RoundToInt(float v) { return static_cast<int>(Round(v)); }
+    // Floor and ceiling as whole numbers, for values well inside the int
+    // range, without a library call.
+    static int FloorToInt(float v) {
+        int i = static_cast<int>(v);  // towards zero
+        return static_cast<float>(i) > v ? i - 1 : i;
+    }
+    static int CeilToInt(float v) {
+        int i = static_cast<int>(v);
+        return static_cast<float>(i) < v ? i + 1 : i;
+    }
 
     // a - floor(a / b) * b: maps any angle into [0, b) for positive b.
     static float Repeat(float a, float b) { return a - std::floor(a / b) * b; }

@@ -29,6 +29,11 @@ TEST(Mathf, RoundsHalvesToEven) {
         EXPECT_EQ(Mathf::Round(v), std::nearbyint(v)) << v;
     }
     EXPECT_TRUE(std::signbit(Mathf::Round(-0.3f)));
+    for (int i = -4000; i <= 4000; ++i) {
+        float v = static_cast<float>(i) * 0.37f;
+        EXPECT_EQ(Mathf::FloorToInt(v), static_cast<int>(std::floor(v))) << v;
+        EXPECT_EQ(Mathf::CeilToInt(v), static_cast<int>(std::ceil(v))) << v;
+    }
 }
 
 TEST(Mathf, FastArctangentStaysWithinAThousandthOfADegreeAllRound) {
