@@ -58,13 +58,11 @@ void ParticleSystem::FindParticles() {
 
 void ParticleSystem::Play() {
     FindParticles();
-    const float n = static_cast<float>(m_particles.size());
-    for (size_t i = 0; i < m_particles.size(); ++i) {
-        float a = (static_cast<float>(i) + Next01() * 0.8f) / n * 6.2831853f;
-        float speed = minSpeed + (maxSpeed - minSpeed) * Next01();
-        m_particles[i].velocity = {std::cos(a) * speed, std::sin(a) * speed};
-        m_particles[i].spin = (Next01() - 0.5f) * 720.0f;
-    }
+    // The flight of each particle comes from the burst's stream when it is
+    // first shown; the stream moves on by the same draws now.
+    m_flightSeed = m_seed;
+    m_flightsKnown = false;
+    for (size_t i = 0; i < 3 * m_particles.size(); ++i) Next01();
     m_start = Time::time;
     m_playing = true;
     // Children are posed before a draw; own flecks are read by the renderer.
@@ -85,6 +83,23 @@ void ParticleSystem::Stop() {
     Hide();
 }
 
+void ParticleSystem::WorkOutFlights() const {
+    if (m_flightsKnown) return;
+    m_flightsKnown = true;
+    uint32_t seed = m_flightSeed;
+    auto next01 = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777215.0f;
+    };
+    const float n = static_cast<float>(m_particles.size());
+    for (size_t i = 0; i < m_particles.size(); ++i) {
+        float a = (static_cast<float>(i) + next01() * 0.8f) / n * 6.2831853f;
+        float speed = minSpeed + (maxSpeed - minSpeed) * next01();
+        m_particles[i].velocity = {std::cos(a) * speed, std::sin(a) * speed};
+        m_particles[i].spin = (next01() - 0.5f) * 720.0f;
+    }
+}
+
 float ParticleSystem::Age() const { return static_cast<float>(Time::time - m_start); }
 
 Vector2 ParticleSystem::Offset(const Particle& p, float life) const {
@@ -97,6 +112,7 @@ bool ParticleSystem::ShowsFlecks() const {
 }
 
 ParticleSystem::Pose ParticleSystem::FleckPose(int i) const {
+    WorkOutFlights();
     const Particle& p = m_particles[static_cast<size_t>(i)];
     const float age = Age();
     const float life = age / lifetime;
@@ -113,6 +129,7 @@ void ParticleSystem::BeforeDraw() {
         SetDrawing(false);
         return;
     }
+    WorkOutFlights();
     float life = age / lifetime;
     Color fade = startColor.WithAlpha(1.0f - life * life);
     for (const Particle& p : m_particles) {

@@ -74,7 +74,11 @@ private:
     void Detach(Scene& scene) override;
     void FindParticles();
     void Hide();
-    std::vector<Particle> m_particles;
+    void WorkOutFlights() const;
+    // Flights are worked out on first sight (bursts nobody draws need none).
+    mutable std::vector<Particle> m_particles;
+    mutable bool m_flightsKnown = false;
+    uint32_t m_flightSeed = 0;
     bool m_found = false;  // the particles have been set up (children never change)
     bool m_ownFlecks = false;
     double m_start = 0.0;  // game time it was played at
