@@ -5,11 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "bench/AllocationCounter.h"
 #include "match/GameManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "progression/Items.h"
 
 namespace {
@@ -55,6 +58,20 @@ void BM_ArenaFrame(benchmark::State& state) {
     state.counters["snakes"] = static_cast<double>(match.session.Arena().gameManager->allPlayers.size());
 }
 BENCHMARK(BM_ArenaFrame)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// What drawing a frame adds before any pixel: the drawn objects take the
+// snakes' places, headings and labels (the simulation keeps them apart).
+void BM_BeforeDraw(benchmark::State& state) {
+    Match match(static_cast<int>(state.range(0)));
+    hs::Scene& scene = match.session.GetScene();
+    for (auto _ : state) {
+        match.Frame();
+        auto start = std::chrono::steady_clock::now();
+        scene.PrepareDraw();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_BeforeDraw)->Arg(20)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FrameAllocations(benchmark::State& state) {
     Match match;
