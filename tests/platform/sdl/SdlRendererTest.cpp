@@ -11,6 +11,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Graphic.h"
+#include "platform/core/ParticleSystem.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -124,6 +125,20 @@ const std::vector<Case>& Cases() {
              AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kBlue), {0, 0}, 1);
          },
          {{50, 100, kRed}}},
+        {"burst_flecks_drawn_at_their_place_by_sorting_order", 100, 200,
+         [](Scene& s) {
+             AddSprite(s, Solid(40, 40, 20, {0.5f, 0.5f}, kBlue), {0, 0}, 1);
+             SceneObject& o = s.CreateObject("burst");
+             o.transform.SetPosition({1, 1, 0});
+             auto& burst = o.AddComponent<ParticleSystem>();
+             burst.sprite = Solid(10, 10, 20, {0.5f, 0.5f}, kRed);
+             burst.count = 3;
+             burst.minSpeed = burst.maxSpeed = 0.0f;  // all three stay on the burst's point
+             burst.sortingOrder = 5;
+             burst.Play();
+             AddSprite(s, Solid(10, 10, 20, {0.5f, 0.5f}, kGreen), {-1, -1}, 9);
+         },
+         {{70, 80, kRed}, {67, 83, kRed}, {60, 100, kBlue}, {30, 120, kGreen}, {80, 80, kBlack}}},
         {"equal_orders_keep_joining_order", 100, 200,
          [](Scene& s) {
              AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kRed), {0, 0}, 2);
