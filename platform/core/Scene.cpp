@@ -124,6 +124,17 @@ void Scene::Begin() {
     m_pendingStart.clear();
 }
 
+// Takes out of a walk's list the behaviours that no longer want it, and
+// marks them as out of it.
+void Scene::SweepOut(std::vector<Behaviour*>& list, bool Behaviour::*wants, bool Behaviour::*listed) {
+    auto gone = [&](Behaviour* b) {
+        if (b->*wants) return false;
+        b->*listed = false;
+        return true;
+    };
+    list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+}
+
 void Scene::Update() {
     if (!m_begun) Begin();
     for (size_t i = 0; i < m_pendingStart.size(); ++i) m_pendingStart[i]->Start();
@@ -138,14 +149,7 @@ void Scene::Update() {
         }
         if (b->enabled && b->Object().ActiveInHierarchy()) b->Update();
     }
-    if (anyAsleep) {
-        auto asleep = [](Behaviour* b) {
-            if (b->m_updating) return false;
-            b->m_listed = false;
-            return true;
-        };
-        m_updating.erase(std::remove_if(m_updating.begin(), m_updating.end(), asleep), m_updating.end());
-    }
+    if (anyAsleep) SweepOut(m_updating, &Behaviour::m_updating, &Behaviour::m_listed);
     m_tweener.Step(Time::deltaTime);
     RunTimers();
     RunRoutines();
@@ -163,14 +167,7 @@ void Scene::PrepareDraw() {
         }
         if (b->enabled) b->BeforeDraw();
     }
-    if (anyGone) {
-        auto gone = [](Behaviour* b) {
-            if (b->m_drawing) return false;
-            b->m_drawListed = false;
-            return true;
-        };
-        m_drawSteps.erase(std::remove_if(m_drawSteps.begin(), m_drawSteps.end(), gone), m_drawSteps.end());
-    }
+    if (anyGone) SweepOut(m_drawSteps, &Behaviour::m_drawing, &Behaviour::m_drawListed);
 }
 
 void Scene::AddInvoke(Behaviour& owner, std::string_view name, float delay, float rate, std::function<void()> fn) {

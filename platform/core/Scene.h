@@ -88,6 +88,7 @@ private:
         Routine routine;
         double wake;  // a copy of the routine's wake-up time, kept beside it for a cheap scan
     };
+    static void SweepOut(std::vector<Behaviour*>& list, bool Behaviour::*wants, bool Behaviour::*listed);
     void RunTimers();
     void RunRoutines();
     SceneObject& Copy(const SceneObject& src, Transform* parent);
