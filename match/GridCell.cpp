@@ -18,28 +18,14 @@ void GridCell::RemoveEntriesOf(int32_t playerID) {
 std::vector<ColInfo> GridCell::Entries() const {
     std::vector<ColInfo> out;
     out.reserve(size());
-    size_t m = 0, i = 0;
-    while (m < m_marks.size() || i < m_items.size()) {
-        if (i == m_items.size() || (m < m_marks.size() && m_marks[m].arrival < m_items[i].arrival)) {
-            const Mark& k = m_marks[m++];
-            out.emplace_back(k.playerID, k.size, k.index);
-        } else {
-            out.push_back(m_items[i++].info);
-        }
-    }
+    InArrivalOrder([&](const Mark& k) { out.emplace_back(k.playerID, k.size, k.index); },
+                   [&](const Item& e) { out.push_back(e.info); });
     return out;
 }
 
 void GridCell::Renumber() {
-    // Walk both lists in arrival order and hand out 0, 1, 2, ... again.
     uint32_t n = 0;
-    size_t m = 0, i = 0;
-    while (m < m_marks.size() || i < m_items.size()) {
-        if (i == m_items.size() || (m < m_marks.size() && m_marks[m].arrival < m_items[i].arrival))
-            m_marks[m++].arrival = n++;
-        else
-            m_items[i++].arrival = n++;
-    }
+    InArrivalOrder([&](Mark& k) { k.arrival = n++; }, [&](Item& e) { e.arrival = n++; });
     m_next = n;
 }
 

@@ -95,6 +95,21 @@ private:
         if (m_next == UINT32_MAX) Renumber();  // after years in one cell: count again from 0
         return m_next++;
     }
+    // Visits marks and items merged into one arrival order.
+    template <class Self, class OnMark, class OnItem>
+    static void Merge(Self& self, OnMark&& onMark, OnItem&& onItem) {
+        size_t m = 0, i = 0;
+        while (m < self.m_marks.size() || i < self.m_items.size()) {
+            if (i == self.m_items.size() || (m < self.m_marks.size() && self.m_marks[m].arrival < self.m_items[i].arrival))
+                onMark(self.m_marks[m++]);
+            else
+                onItem(self.m_items[i++]);
+        }
+    }
+    template <class OnMark, class OnItem>
+    void InArrivalOrder(OnMark&& onMark, OnItem&& onItem) { Merge(*this, onMark, onItem); }
+    template <class OnMark, class OnItem>
+    void InArrivalOrder(OnMark&& onMark, OnItem&& onItem) const { Merge(*this, onMark, onItem); }
     void FindNewest() {
         if (m_items.empty()) m_newest = m_marks.empty() ? -1 : m_marks.back().playerID;
         else if (m_marks.empty() || m_items.back().arrival > m_marks.back().arrival) m_newest = m_items.back().info.playerID;

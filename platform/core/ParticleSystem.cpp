@@ -12,9 +12,9 @@
 
 namespace hs {
 
-float ParticleSystem::Next01() {
-    m_seed = m_seed * 1664525u + 1013904223u;
-    return static_cast<float>(m_seed >> 8) / 16777215.0f;
+float ParticleSystem::Next01(uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / 16777215.0f;
 }
 
 void ParticleSystem::Awake() {
@@ -62,7 +62,7 @@ void ParticleSystem::Play() {
     // first shown; the stream moves on by the same draws now.
     m_flightSeed = m_seed;
     m_flightsKnown = false;
-    for (size_t i = 0; i < 3 * m_particles.size(); ++i) Next01();
+    for (size_t i = 0; i < 3 * m_particles.size(); ++i) Next01(m_seed);
     m_start = Time::time;
     m_playing = true;
     // Children are posed before a draw; own flecks are read by the renderer.
@@ -87,16 +87,12 @@ void ParticleSystem::WorkOutFlights() const {
     if (m_flightsKnown) return;
     m_flightsKnown = true;
     uint32_t seed = m_flightSeed;
-    auto next01 = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / 16777215.0f;
-    };
     const float n = static_cast<float>(m_particles.size());
     for (size_t i = 0; i < m_particles.size(); ++i) {
-        float a = (static_cast<float>(i) + next01() * 0.8f) / n * 6.2831853f;
-        float speed = minSpeed + (maxSpeed - minSpeed) * next01();
+        float a = (static_cast<float>(i) + Next01(seed) * 0.8f) / n * 6.2831853f;
+        float speed = minSpeed + (maxSpeed - minSpeed) * Next01(seed);
         m_particles[i].velocity = {std::cos(a) * speed, std::sin(a) * speed};
-        m_particles[i].spin = (next01() - 0.5f) * 720.0f;
+        m_particles[i].spin = (Next01(seed) - 0.5f) * 720.0f;
     }
 }
 

@@ -67,7 +67,8 @@ private:
         RectTransform* rect;
         UIImage* image;
     };
-    float Next01();
+    // One draw of a burst's own stream, in [0, 1].
+    static float Next01(uint32_t& seed);
     float Age() const;
     Vector2 Offset(const Particle& p, float life) const;
     void Attach(Scene& scene) override;
