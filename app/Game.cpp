@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/AssetFolder.h"
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/HeadlessReport.h"
@@ -63,10 +64,12 @@ void ApplySettings(GameSession& session, const Settings& settings) {
 
 }  // namespace
 
-int RunGame(const Options& o) {
-    if (!o.screens.empty()) return RunScreenTour(o.screens, o.width, o.height) == 0 ? 0 : 1;
+int RunGame(const Options& o, const std::string& argv0) {
+    const std::string assets = ChooseAssetFolder(o.assets, ExecutableFolder(argv0));
+    if (!o.screens.empty()) return RunScreenTour(o.screens, o.width, o.height, assets) == 0 ? 0 : 1;
     SessionOptions so;
     so.opponents = o.opponents;
+    so.assetFolder = assets;
     const std::string folder = ProfileFolder(o);
     std::unique_ptr<SqliteStore> profile = folder.empty() ? nullptr : SqliteStore::Open(folder);
     so.store = profile.get();

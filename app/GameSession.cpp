@@ -18,9 +18,10 @@
 
 namespace hs {
 
-void InstallAssetFolder() {
-    TextAssets::SetSource([](std::string_view name) -> std::optional<std::string> {
-        std::ifstream in(std::string(HORNSNAKE_ASSET_DIR) + "/" + std::string(name) + ".txt", std::ios::binary);
+void InstallAssetFolder(const std::string& folder) {
+    TextAssets::SetSource([folder](std::string_view name) -> std::optional<std::string> {
+        if (folder.empty()) return std::nullopt;
+        std::ifstream in(folder + "/" + std::string(name) + ".txt", std::ios::binary);
         if (!in) return std::nullopt;
         std::ostringstream s;
         s << in.rdbuf();
@@ -41,7 +42,7 @@ GameSession::GameSession(const SessionOptions& options) {
     KeyValueStore::current = options.store ? options.store : &m_memoryStore;
     Random::InitState(options.seed);
 
-    InstallAssetFolder();
+    InstallAssetFolder(options.assetFolder);
     m_engine = std::make_unique<Engine>();
     m_arena = BuildArenaScene(m_engine->GetScene(), m_templates);
     m_engine->GetScene().Begin();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -14,13 +15,15 @@
 
 namespace hs {
 
-// Text assets come from the game's asset folder.
-void InstallAssetFolder();
+// Text assets come from `folder` (see AssetFolder.h for how the game picks
+// it); an empty folder has no assets, so every asset is missing.
+void InstallAssetFolder(const std::string& folder);
 
 struct SessionOptions {
     uint64_t seed = 1;
     int opponents = 20;                 // the game keeps twenty; stress runs change it
     KeyValueStore* store = nullptr;     // none: a fresh in-memory profile
+    std::string assetFolder = HORNSNAKE_ASSET_DIR;  // the source tree's assets
 };
 
 class GameSession {

@@ -1,119 +1,208 @@
 #include "app/Options.h"
 
+#include <array>
 #include <charconv>
+
+#include "app/Settings.h"
 
 namespace hs {
 
 namespace {
+
+using K = OptionKind;
+
+// g++ 12 counts a member left to its default in a designated initializer as
+// missing; the entries name only what they set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const std::array kOptions = {
+    OptionEntry{.name = "--headless",
+                .help = "run without window or audio (1/60 s a frame) and print the arena as one line of "
+                        "JSON when the frames are done",
+                .field = &Options::headless},
+    OptionEntry{.name = "--frames", .kind = K::Integer, .value = "N", .needs = "a number of frames", .min = 0,
+                .defaultValue = "600 headless, endless in the window",
+                .help = "stop after N frames",
+                .field = &Options::frames},
+    OptionEntry{.name = "--seed", .kind = K::Unsigned, .value = "S", .needs = "a number",
+                .defaultValue = "1 headless, a fresh one in the window",
+                .help = "seed of the game's random numbers",
+                .field = &Options::seed},
+    OptionEntry{.name = "--play",
+                .help = "press the start button on the first frame and let an autopilot steer the snake "
+                        "with the movement stick",
+                .field = &Options::play},
+    OptionEntry{.name = "--screenshot", .kind = K::File, .value = "FILE", .needs = "a file name",
+                .help = "after the frames, draw the frame offscreen into FILE (PNG); needs no display",
+                .field = &Options::screenshot},
+    OptionEntry{.name = "--screens", .kind = K::Folder, .value = "DIR", .needs = "a folder",
+                .help = "render the launch overlay, menu, HUD, revival offer, statistics and level-up "
+                        "screens into PNG files in DIR; needs no display",
+                .field = &Options::screens},
+    OptionEntry{.name = "--set", .kind = K::Text, .value = "KEY=VALUE", .needs = "key=value",
+                .help = "override a setting of settings.json in the profile folder (the settings are "
+                        "listed below); may be given more than once",
+                .field = &Options::settings},
+    OptionEntry{.name = "--width", .kind = K::Integer, .value = "W", .needs = "a size in pixels", .min = 64,
+                .max = 8192, .help = "width of the window or screenshot in pixels",
+                .field = &Options::width},
+    OptionEntry{.name = "--height", .kind = K::Integer, .value = "H", .needs = "a size in pixels", .min = 64,
+                .max = 8192, .help = "height of the window or screenshot in pixels",
+                .field = &Options::height},
+    OptionEntry{.name = "--opponents", .kind = K::Integer, .value = "N", .needs = "a number", .min = 0,
+                .max = 5000, .help = "number of computer snakes, for stress runs",
+                .field = &Options::opponents},
+    OptionEntry{.name = "--profile", .kind = K::Folder, .value = "DIR", .needs = "a folder", .mayBeEmpty = false,
+                .help = "keep the saved profile (profile.db) in DIR; without it the window uses the "
+                        "per-user data folder and headless runs a fresh profile in memory",
+                .field = &Options::profile},
+    OptionEntry{.name = "--assets", .kind = K::Folder, .value = "DIR", .needs = "a folder", .mayBeEmpty = false,
+                .help = "read the game's assets from DIR; without it the game looks in the assets folder "
+                        "next to the executable, then in the source tree",
+                .field = &Options::assets},
+    OptionEntry{.name = "--help", .alias = "-h", .help = "show this text", .field = &Options::help},
+};
+#pragma GCC diagnostic pop
+
 template <class T>
-bool ParseNumber(const std::string& text, T& out, T min) {
+bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= min;
+    return ec == std::errc() && ptr == end;
 }
+
+std::string RangeText(const OptionEntry& e) {
+    if (e.kind == K::Unsigned) return "a whole number of 0 or more";
+    if (!e.max) return "a whole number of " + std::to_string(e.min) + " or more";
+    return "a whole number from " + std::to_string(e.min) + " to " + std::to_string(*e.max);
+}
+
+// Reads `value` into the entry's field; an error text when the entry does not accept it.
+std::string Store(const OptionEntry& e, const std::string& value, Options& o) {
+    const std::string bad = std::string(e.name) + " needs " + RangeText(e) + ", not '" + value + "'";
+    switch (e.kind) {
+    case K::Flag:
+        break;
+    case K::Integer: {
+        long long n = 0;
+        if (!ParseNumber(value, n) || n < e.min || (e.max && n > *e.max)) return bad;
+        if (auto f = std::get_if<int Options::*>(&e.field)) o.*(*f) = static_cast<int>(n);
+        if (auto f = std::get_if<std::optional<long long> Options::*>(&e.field)) o.*(*f) = n;
+        break;
+    }
+    case K::Unsigned: {
+        uint64_t n = 0;
+        if (!ParseNumber(value, n)) return bad;
+        if (auto f = std::get_if<std::optional<uint64_t> Options::*>(&e.field)) o.*(*f) = n;
+        break;
+    }
+    case K::Text:
+    case K::File:
+    case K::Folder:
+        if (!e.mayBeEmpty && value.empty()) return std::string(e.name) + " needs " + std::string(e.needs);
+        if (auto f = std::get_if<std::string Options::*>(&e.field)) o.*(*f) = value;
+        if (auto f = std::get_if<std::vector<std::string> Options::*>(&e.field)) (o.*(*f)).push_back(value);
+        break;
+    }
+    return {};
+}
+
+const OptionEntry* Find(const std::string& spelled) {
+    for (const OptionEntry& e : kOptions)
+        if (spelled == e.name || (!e.alias.empty() && spelled == e.alias)) return &e;
+    return nullptr;
+}
+
+// The range and the default of an option, as its help line ends.
+std::string Details(const OptionEntry& e, const Options& defaults) {
+    std::string range;
+    if (e.kind == K::Integer && e.max) range = std::to_string(e.min) + " to " + std::to_string(*e.max);
+    else if (e.kind == K::Integer || e.kind == K::Unsigned) range = std::to_string(e.min) + " or more";
+    std::string shown(e.defaultValue);
+    if (auto f = std::get_if<int Options::*>(&e.field); f && shown.empty()) shown = std::to_string(defaults.*(*f));
+    if (shown.empty()) return range;
+    return range.empty() ? "default: " + shown : range + "; default: " + shown;
+}
+
+// The help's two columns: the left one padded to kHelpColumn, the right one
+// wrapped at word ends to fit kHelpWidth (a left part too long for its
+// column puts the text on the next line).
+constexpr size_t kHelpColumn = 23;
+constexpr size_t kHelpWidth = 79;
+
+void AppendRow(std::string& out, const std::string& left, const std::string& text) {
+    std::string line = "  " + left;
+    if (line.size() + 1 > kHelpColumn) {
+        out += line + "\n";
+        line.clear();
+    }
+    auto pad = [&] { line.resize(kHelpColumn, ' '); };
+    pad();
+    size_t lineStart = line.size();
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(i, end - i);
+        if (line.size() > lineStart && line.size() + 1 + word.size() > kHelpWidth) {
+            out += line + "\n";
+            line.clear();
+            pad();
+        }
+        if (line.size() > lineStart) line += ' ';
+        line += word;
+        i = end + 1;
+    }
+    out += line + "\n";
+}
+
 }  // namespace
 
+std::span<const OptionEntry> OptionTable() { return kOptions; }
+
 std::string UsageText() {
-    return "Usage: hornsnake [options]\n"
-           "\n"
-           "  --headless           run without window or audio (1/60 s a frame) and print the\n"
-           "                       arena as one line of JSON when the frames are done\n"
-           "  --frames N           stop after N frames (headless default: 600)\n"
-           "  --seed S             seed of the game's random numbers (headless default: 1)\n"
-           "  --play               press the start button on the first frame and let an\n"
-           "                       autopilot steer the snake with the movement stick\n"
-           "  --screenshot FILE    after the frames, draw the frame offscreen into FILE (PNG);\n"
-           "                       needs no display\n"
-           "  --screens DIR        render the launch overlay, menu, HUD, revival offer, statistics\n"
-           "                       and level-up screens into PNG files in DIR; needs no display\n"
-           "  --set KEY=VALUE      override a setting of settings.json in the profile folder:\n"
-           "                       socialPage, advertServer, leaderboardId, adStrategy, language\n"
-           "  --width W, --height H  window or screenshot size in pixels (default 540 x 960)\n"
-           "  --opponents N        number of computer snakes, for stress runs (default 20)\n"
-           "  --profile DIR        keep the saved profile (profile.db) in DIR; without it the\n"
-           "                       window uses the per-user data folder and headless runs a\n"
-           "                       fresh profile in memory\n"
-           "  --help               show this text\n";
+    std::string out = "Usage: hornsnake [options]\n\n";
+    const Options defaults;
+    for (const OptionEntry& e : kOptions) {
+        std::string left(e.name);
+        if (!e.value.empty()) left += " " + std::string(e.value);
+        if (!e.alias.empty()) left += ", " + std::string(e.alias);
+        std::string text(e.help);
+        if (std::string details = Details(e, defaults); !details.empty()) text += " (" + details + ")";
+        AppendRow(out, left, text);
+    }
+    out += "\nSettings, for --set KEY=VALUE or as keys of settings.json in the profile folder:\n\n";
+    const Settings settingDefaults;
+    for (const SettingEntry& s : SettingTable()) {
+        std::string text(s.help);
+        std::string shown = s.Show(settingDefaults);
+        text += " (" + s.ValueText() + "; default: " + (shown.empty() ? "empty" : shown);
+        if (!s.noEffectYet.empty()) text += "; no effect yet: " + std::string(s.noEffectYet);
+        text += ")";
+        AppendRow(out, std::string(s.name), text);
+    }
+    return out;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
-    Options& o = r.options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                r.error = a + " needs " + what;
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--play") {
-            o.play = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--frames") {
-            const std::string* v = value("a number of frames");
-            long long n = 0;
-            if (!v) return r;
-            if (!ParseNumber(*v, n, 0LL)) {
-                r.error = "--frames needs a whole number of 0 or more, not '" + *v + "'";
-                return r;
-            }
-            o.frames = n;
-        } else if (a == "--seed") {
-            const std::string* v = value("a number");
-            uint64_t s = 0;
-            if (!v) return r;
-            if (!ParseNumber(*v, s, uint64_t{0})) {
-                r.error = "--seed needs a whole number of 0 or more, not '" + *v + "'";
-                return r;
-            }
-            o.seed = s;
-        } else if (a == "--screenshot") {
-            const std::string* v = value("a file name");
-            if (!v) return r;
-            o.screenshot = *v;
-        } else if (a == "--screens") {
-            const std::string* v = value("a folder");
-            if (!v) return r;
-            o.screens = *v;
-        } else if (a == "--set") {
-            const std::string* v = value("key=value");
-            if (!v) return r;
-            o.settings.push_back(*v);
-        } else if (a == "--profile") {
-            const std::string* v = value("a folder");
-            if (!v) return r;
-            if (v->empty()) {
-                r.error = "--profile needs a folder";
-                return r;
-            }
-            o.profile = *v;
-        } else if (a == "--width" || a == "--height") {
-            const std::string* v = value("a size in pixels");
-            int n = 0;
-            if (!v) return r;
-            if (!ParseNumber(*v, n, 64) || n > 8192) {
-                r.error = a + " needs a size from 64 to 8192 pixels, not '" + *v + "'";
-                return r;
-            }
-            (a == "--width" ? o.width : o.height) = n;
-        } else if (a == "--opponents") {
-            const std::string* v = value("a number");
-            int n = 0;
-            if (!v) return r;
-            if (!ParseNumber(*v, n, 0) || n > 5000) {
-                r.error = "--opponents needs a number from 0 to 5000, not '" + *v + "'";
-                return r;
-            }
-            o.opponents = n;
-        } else {
+        const OptionEntry* e = Find(a);
+        if (!e) {
             r.error = "unknown option '" + a + "'";
             return r;
         }
+        if (e->kind == K::Flag) {
+            if (auto f = std::get_if<bool Options::*>(&e->field)) r.options.*(*f) = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            r.error = a + " needs " + std::string(e->needs);
+            return r;
+        }
+        r.error = Store(*e, args[++i], r.options);
+        if (!r.error.empty()) return r;
     }
     return r;
 }

@@ -1,9 +1,15 @@
 #pragma once
-// The command line.
+// The command line: the Options a run is started with, and the one table of
+// options that ParseOptions reads the line by, UsageText prints as --help and
+// the README lists (a test holds the two together). main() parses; RunGame
+// reads the Options.
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace hs {
@@ -19,9 +25,44 @@ struct Options {
     int opponents = 20;                // benchmarks and stress runs only
     std::string screens;               // render the screen tour into this folder
     std::string profile;               // folder of the saved profile; empty: the per-user folder
+    std::string assets;                // folder of the text assets; empty: looked for (see AssetFolder.h)
     std::vector<std::string> settings; // --set key=value overrides of settings.json
     bool help = false;
 };
+
+// What an option's value is. The kind decides how the value is read and
+// checked; the help and the README name it.
+enum class OptionKind {
+    Flag,      // no value
+    Integer,   // a whole number from min to max
+    Unsigned,  // any whole number that fits 64 bits without a sign
+    Text,
+    File,
+    Folder,
+};
+
+// One option of the command line. `field` is where the value lands in
+// Options; a Flag sets its bool, a text option given twice keeps the last
+// one, except into a list, which collects them all.
+struct OptionEntry {
+    using Field = std::variant<bool Options::*, int Options::*, std::optional<long long> Options::*,
+                               std::optional<uint64_t> Options::*, std::string Options::*,
+                               std::vector<std::string> Options::*>;
+    std::string_view name;          // "--frames"
+    std::string_view alias;         // a second spelling ("-h"), or empty
+    OptionKind kind = OptionKind::Flag;
+    std::string_view value;         // the value's placeholder in the help ("N", "DIR")
+    std::string_view needs;         // what is missing when the value is: "a number of frames"
+    long long min = 0;              // Integer only
+    std::optional<long long> max;   // Integer only; none: no upper end
+    bool mayBeEmpty = true;         // text kinds: false rejects an empty value
+    std::string_view defaultValue;  // as the help shows it; empty: an int field's value in Options{}, else none
+    std::string_view help;
+    Field field;
+};
+
+// Every option, in the order --help lists them.
+std::span<const OptionEntry> OptionTable();
 
 struct ParseResult {
     Options options;
@@ -29,6 +70,7 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// The --help text: the options, then the settings --set takes.
 std::string UsageText();
 
 }  // namespace hs

@@ -14,11 +14,12 @@
 
 namespace hs {
 
-int RunScreenTour(const std::string& folder, int width, int height) {
+int RunScreenTour(const std::string& folder, int width, int height, const std::string& assetFolder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     SessionOptions o;
     o.seed = 7;
+    o.assetFolder = assetFolder;
     GameSession session(o);
     Autopilot pilot;
     long long frame = 0;

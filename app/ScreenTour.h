@@ -9,6 +9,6 @@
 namespace hs {
 
 // Returns the number of screens that could not be written (0 when all were).
-int RunScreenTour(const std::string& folder, int width, int height);
+int RunScreenTour(const std::string& folder, int width, int height, const std::string& assetFolder);
 
 }  // namespace hs

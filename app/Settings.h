@@ -1,9 +1,13 @@
 #pragma once
 // The settings the build leaves open, read from settings.json in the profile
 // folder and overridable on the command line with --set key=value. The
-// defaults keep the game fully playable offline.
+// defaults keep the game fully playable offline. RunGame loads them before
+// the session starts and hands the ones in effect to the game.
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace hs {
@@ -21,5 +25,38 @@ struct Settings {
     // Applies "key=value" overrides; returns an error text for a bad one.
     std::string Override(const std::vector<std::string>& assignments);
 };
+
+enum class SettingKind { Text, Integer };
+
+// One setting: its key in settings.json and for --set, where its value lands
+// in Settings and what it accepts. Load, Override, --help and the README's
+// table all go by the one table of these (SettingTable).
+struct SettingEntry {
+    using Field = std::variant<std::string Settings::*, int Settings::*>;
+    // A setting's own reading of its value, for a setting whose values are
+    // more than a kind and a range: stores the value and says whether it
+    // took it.
+    using Rule = bool (*)(Settings& settings, const std::string& value);
+
+    std::string_view name;
+    SettingKind kind = SettingKind::Text;
+    int min = 0;                   // Integer without a rule: the accepted range
+    int max = 0;
+    Rule rule = nullptr;           // set: decides alone what is accepted
+    std::string_view accepts;      // with a rule: what it accepts, for the help
+    std::string_view help;
+    std::string_view noEffectYet;  // not empty: the game does not use the value yet, and why
+    Field field;
+
+    // Stores `value` in `settings`; false when the setting does not accept it.
+    bool Assign(Settings& settings, const std::string& value) const;
+    // The value as --set would spell it.
+    std::string Show(const Settings& settings) const;
+    // What the setting accepts, for the help: "text", "-1000 to 1000".
+    std::string ValueText() const;
+};
+
+// Every setting, in the order --help lists them.
+std::span<const SettingEntry> SettingTable();
 
 }  // namespace hs

@@ -25,5 +25,5 @@ int main(int argc, char** argv) {
         std::printf("%s", hs::UsageText().c_str());
         return 0;
     }
-    return hs::RunGame(parsed.options);
+    return hs::RunGame(parsed.options, argc > 0 ? argv[0] : "");
 }

@@ -65,5 +65,29 @@ TEST_F(SettingsTest, TheCommandLineOverridesOneByOne) {
     EXPECT_NE(s.Override({"language=eight"}), "");
 }
 
+// What each setting takes: the language by its own rule, the strategy in its
+// range, the texts anything.
+TEST(SettingsValues, EachSettingTakesWhatItsEntryAccepts) {
+    struct Case { const char* assignment; bool accepted; };
+    const Case cases[] = {{"language=0", true},        {"language=7", true},       {"language=8", false},
+                          {"language=-1", false},      {"language=en", false},     {"language=", false},
+                          {"adStrategy=-1000", true},  {"adStrategy=1000", true},  {"adStrategy=1001", false},
+                          {"adStrategy=1.5", false},   {"socialPage=", true},      {"leaderboardId=a=b", true},
+                          {"advertServer=http://x", true}, {"=1", false},          {"Language=1", false}};
+    for (const Case& c : cases) {
+        Settings s;
+        EXPECT_EQ(s.Override({c.assignment}).empty(), c.accepted) << c.assignment;
+    }
+    Settings s;
+    ASSERT_EQ(s.Override({"language=7", "adStrategy=-1000", "leaderboardId=a=b", "socialPage="}), "");
+    EXPECT_EQ(s.language, 7);
+    EXPECT_EQ(s.adStrategy, -1000);
+    EXPECT_EQ(s.leaderboardId, "a=b");
+    EXPECT_EQ(s.socialPage, "");
+    // A refused value leaves the one before.
+    EXPECT_NE(s.Override({"language=8"}), "");
+    EXPECT_EQ(s.language, 7);
+}
+
 }  // namespace
 }  // namespace hs
