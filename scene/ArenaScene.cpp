@@ -1,6 +1,7 @@
 #include "scene/ArenaScene.h"
 
 #include <memory>
+#include <string>
 
 #include "ads/AnalyticLogManager.h"
 #include "ads/MyAdsManager.h"
@@ -686,7 +687,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
         Picture(scene, card.transform, "Coin", {0.5f, 0.52f}, {200.0f, 200.0f}, {-70.0f, 0.0f}, Art::Icon("coin", 200));
         SceneObject& amount = UiObject(scene, "Amount", &card.transform);
         amount.GetComponent<RectTransform>()->Anchor({0.5f, 0.52f}, {240.0f, 120.0f}, {110.0f, 0.0f});
-        AddText(amount, "+25", 84.0f, TextAnchor::MiddleCenter, Color::White()).bold = true;
+        AddText(amount, "+" + std::to_string(kFreeCoinsReward), 84.0f, TextAnchor::MiddleCenter, Color::White()).bold = true;
         coinPopClose = &AddButton(scene, &card.transform, "Close", {0.5f, 0.15f}, {420.0f, 130.0f}, Color::Hex(0x35B96B),
                                   Color::Hex(0x1D6B3E), "好的", 58.0f);
     }
@@ -737,7 +738,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     reviveButton->AddListener([&gm] { gm.OnResurgenceDeal(); });
     declineButton->AddListener([&gm] { gm.OnNoResurgenceDeal(); });
     doubleYes->AddListener([] {
-        if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(3);
+        if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(RewardKind::DoubleExperience);
     });
     doubleNo->AddListener([] {
         if (XpManager::instance) XpManager::instance->CalculateXPlevel(false);
@@ -745,10 +746,10 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     statsClose->AddListener([&gui] { gui.CloseStatistics(); });
     levelClose->AddListener([&gui] { gui.CloseLevelReached(); });
     freeCoinButton->AddListener([] {
-        if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(1);
+        if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(RewardKind::FreeCoins);
     });
     biggerStartButton->AddListener([] {
-        if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(2);
+        if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(RewardKind::BiggerStart);
     });
     socialButton->AddListener([&gui] { gui.OpenFace(); });
     ghostButton->AddListener([&gui] { gui.UseGhostBooster(); });
