@@ -20,7 +20,7 @@ void BuildLaunchOverlay(SceneBuilder& b) {
     gui.launchTitleTxt = &b.AddText(name, "角蛇竞技场", 120.0f, TextAnchor::MiddleCenter, Palette::Title);
     gui.launchTitleTxt->bold = true;
     SceneObject& loading = b.Anchored(launch.transform, "Loading", {0.5f, 0.38f}, {800.0f, 80.0f});
-    gui.launchLoadingTxt = &b.AddText(loading, "加载中…", 50.0f, TextAnchor::MiddleCenter, Palette::LabelFaded);
+    gui.logoTxt = &b.AddText(loading, "加载中…", 50.0f, TextAnchor::MiddleCenter, Palette::LabelFaded);
     SceneObject& notice = b.Anchored(launch.transform, "healthHit", {0.5f, 0.13f}, {960.0f, 300.0f});
     gui.healthHitTxt = &b.AddText(notice,
                                   "健康游戏忠告\n抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"

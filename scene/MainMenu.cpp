@@ -73,9 +73,9 @@ void BuildLogo(SceneBuilder& b, SceneObject& menu) {
                    Art::Emblem(Palette::EmblemOther, Palette::EmblemHorn)};
     gui.logo_1 = &b.Picture(menu.transform, "logo_1", {0.5f, 0.73f}, {300.0f, 300.0f}, {0.0f, 0.0f}, gui.logoArr[0]);
     SceneObject& title = b.Anchored(menu.transform, "Title", {0.5f, 0.63f}, {1000.0f, 170.0f});
-    gui.logoTxt = &b.AddText(title, "角蛇竞技场", 116.0f, TextAnchor::MiddleCenter, Palette::Title);
-    gui.logoTxt->bold = true;
-    gui.logoTxt->outline = Palette::TitleOutline;
+    gui.menuTitleTxt = &b.AddText(title, "角蛇竞技场", 116.0f, TextAnchor::MiddleCenter, Palette::Title);
+    gui.menuTitleTxt->bold = true;
+    gui.menuTitleTxt->outline = Palette::TitleOutline;
 }
 
 // The best length and the worn skin laid out as a short snake.

@@ -97,10 +97,10 @@ public:
     // The fixed captions of the screens, kept so that a change of language can
     // re-text every word a player sees. Grouped by screen, as above.
     // Launch overlay.
-    UIText* launchTitleTxt = nullptr;
-    UIText* launchLoadingTxt = nullptr;
+    UIText* launchTitleTxt = nullptr;  // the game's name; the loading line under it is logoTxt
     UIText* healthHitTxt = nullptr;  // the start-up notice on healthHit
     // Main menu.
+    UIText* menuTitleTxt = nullptr;  // the game's name under the logo
     UIText* bestScoreTxt = nullptr;
     UIText* playTxt = nullptr;
     UIText* skinTxt = nullptr;

@@ -5,10 +5,10 @@ namespace hs {
 std::vector<UIText*> GUiTexts(const GUiManager& gui) {
     const std::vector<UIText*> fields = {
         // Launch overlay.
-        gui.logoTxt, gui.launchTitleTxt, gui.launchLoadingTxt, gui.healthHitTxt,
+        gui.logoTxt, gui.launchTitleTxt, gui.healthHitTxt,
         // Main menu, its coin display and experience bar.
         gui.higheScoreEndGameTxt, gui.ghostBoosterCountTxtInMain, gui.growBoosterCountTxtInMain, gui.coinCountTxt,
-        gui.currentInterXpText, gui.nextXpLevelText, gui.currentXpLevelText, gui.bestScoreTxt, gui.playTxt,
+        gui.currentInterXpText, gui.nextXpLevelText, gui.currentXpLevelText, gui.menuTitleTxt, gui.bestScoreTxt, gui.playTxt,
         gui.skinTxt, gui.boosterTxt, gui.freeGoldTxt, gui.moreLargeTxt, gui.namePlaceholderTxt, gui.xpSlashTxt,
         // In-match HUD.
         gui.scoreInGameTxt, gui.maxScoreInGameTxt, gui.ghostBoosterCountTxtInGame, gui.growBoosterCountTxtInGame,
