@@ -16,9 +16,9 @@ MyAdsManager::~MyAdsManager() {
 
 void MyAdsManager::Awake() { _instance = this; }
 
-void MyAdsManager::SetRewardAdsVideo(int adsTypeNum) {
+void MyAdsManager::SetRewardAdsVideo(RewardKind kind) {
     StoreKit* kit = StoreKit::current ? StoreKit::current : &m_fallbackKit;
-    kit->showVideo(adsTypeNum, *this);
+    kit->showVideo(RewardNumber(kind), *this);
 }
 
 void MyAdsManager::PreLoadVideo() { Log::Write("预加载视频"); }
@@ -26,21 +26,25 @@ void MyAdsManager::PreLoadVideo() { Log::Write("预加载视频"); }
 void MyAdsManager::CommonInsertAds() { Log::Write("interstitial requested"); }
 
 void MyAdsManager::onVideoComplete(int adTypeNum) {
-    switch (adTypeNum) {
-        case 1:
+    const std::optional<RewardKind> kind = RewardKindOf(adTypeNum);
+    if (!kind) return;  // a number that names no reward grants nothing
+    switch (*kind) {
+        case RewardKind::FreeCoins:
             AddFreeCoins("免费蛇币");
             break;
-        case 2:
+        case RewardKind::BiggerStart:
             CertainLengthStart("更大的初始体积");
             break;
-        case 3:
+        case RewardKind::DoubleExperience:
             DoubleReward("双倍经验奖励");
             break;
-        case 7:
+        case RewardKind::Revival:
             Resurgence("复活奖励");
             break;
-        default:
-            break;  // the other rewards arrive with the ads
+        case RewardKind::WatchedVideo:
+        case RewardKind::GhostBooster:
+        case RewardKind::DoubleGrowBooster:
+            break;  // these rewards arrive with the skin shop and the booster pop-up
     }
 }
 
@@ -50,7 +54,7 @@ void MyAdsManager::onVideoFailed(int) {
 
 void MyAdsManager::AddFreeCoins(const std::string& rewardName) {
     Log::Write("免费蛇币" + rewardName);
-    Items::coinCountPlayerHas(Items::coinCountPlayerHas() + 25);
+    Items::coinCountPlayerHas(Items::coinCountPlayerHas() + kFreeCoinsReward);
     AddLookAudioTime();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "ads/RewardKind.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/StoreKit.h"
 
@@ -31,7 +32,7 @@ public:
     ~MyAdsManager() override;
     void Awake() override;
 
-    void SetRewardAdsVideo(int adsTypeNum);
+    void SetRewardAdsVideo(RewardKind kind);
     void PreLoadVideo();
     void CommonInsertAds();
 

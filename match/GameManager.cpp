@@ -129,7 +129,7 @@ void GameManager::Resurgence(bool isRewarded) {
 }
 
 void GameManager::OnResurgenceDeal() {
-    if (MyAdsManager* ads = MyAdsManager::_instance) ads->SetRewardAdsVideo(7);
+    if (MyAdsManager* ads = MyAdsManager::_instance) ads->SetRewardAdsVideo(RewardKind::Revival);
 }
 
 void GameManager::OnNoResurgenceDeal() {

@@ -1,7 +1,9 @@
 #pragma once
 // Builds the one scene, as an engine's scene file would describe it: the
 // camera, the field, the templates, the game's components with the values
-// set on them, the screens and which button calls which operation.
+// set on them, the screens and which button calls which operation. Each part
+// is built by its own file in scene/ (see SceneParts.h); BuildArenaScene
+// calls them in the order the scene's objects are made.
 
 #include "platform/core/Button.h"
 #include "platform/core/Prefab.h"
@@ -27,6 +29,16 @@ struct ArenaScene {
     Button* doubleNoButton = nullptr;
     Button* statisticsCloseButton = nullptr;
     Button* levelCloseButton = nullptr;
+    Button* coinPopUpCloseButton = nullptr;
+    // The main menu's other buttons and the HUD's boosters.
+    Button* skinsButton = nullptr;
+    Button* boostersButton = nullptr;
+    Button* freeCoinButton = nullptr;
+    Button* biggerStartButton = nullptr;
+    Button* soundButton = nullptr;
+    Button* socialButton = nullptr;
+    Button* ghostButton = nullptr;
+    Button* growButton = nullptr;
     InputField* nameField = nullptr;
     Prefab* headTemplate = nullptr;
 };

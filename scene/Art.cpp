@@ -42,110 +42,125 @@ SkinColors DefaultSkinColors() {
     return {Color::Hex(0x3DBB6A), Color::Hex(0x1F7A45), Color::Hex(0xB8F08A), Color::Hex(0xF4E9C8)};
 }
 
+namespace {
+
+// Body segment: a shaded disc with a light saddle along the back.
+SpritePtr PaintBody(const SkinColors& k, float ppu) {
+    int n = 136;
+    auto img = std::make_shared<Image>(n, n);
+    Painter p(*img);
+    Vector2 c{n * 0.5f, n * 0.5f};
+    float r = n * 0.5f - 3.0f;
+    p.FillCircle(c, r + 2.0f, Darken(k.shade, 0.35f));
+    ShadedDisc(p, c, r, k.body, k.shade);
+    p.FillEllipse(c + Vector2{0, 0}, {r * 0.30f, r * 0.55f}, k.belly.WithAlpha(0.75f));
+    p.FillCircle(c + Vector2{-r * 0.52f, 0}, r * 0.13f, k.shade.WithAlpha(0.8f));
+    p.FillCircle(c + Vector2{r * 0.52f, 0}, r * 0.13f, k.shade.WithAlpha(0.8f));
+    return MakeSprite("body", img, ppu);
+}
+
+// Tail: a drop narrowing towards the back (-y in the world, down in the image).
+SpritePtr PaintTail(const SkinColors& k, float ppu) {
+    int w = 120, h = 150;
+    auto img = std::make_shared<Image>(w, h);
+    Painter p(*img);
+    Vector2 c{w * 0.5f, h * 0.42f};
+    float r = w * 0.5f - 4.0f;
+    auto dist = [=](Vector2 q) {
+        float disc = Painter::CircleDistance(q, c, r);
+        float tip = Painter::CapsuleDistance(q, c, Vector2{w * 0.5f, h - 8.0f}, 6.0f);
+        // smooth union of the round part and the tip
+        float kk = 26.0f;
+        float hh = std::fmax(kk - std::fabs(disc - tip), 0.0f) / kk;
+        return std::fmin(disc, tip) - hh * hh * kk * 0.25f;
+    };
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
+           [=](Vector2 q) { return dist(q) - 2.0f; }, [=](Vector2) { return Darken(k.shade, 0.35f); });
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, dist, [=](Vector2 q) {
+        float t = std::fmin(1.0f, (q - c).Magnitude() / (r * 1.4f));
+        return Painter::Mix(k.body, k.shade, t * t);
+    });
+    p.FillEllipse(c + Vector2{0, r * 0.25f}, {r * 0.22f, r * 0.55f}, k.belly.WithAlpha(0.6f));
+    return MakeSprite("tail", img, ppu, {0.5f, 1.0f - 0.42f});
+}
+
+// Head: a broad rounded wedge facing up, eyes near the front.
+SpritePtr PaintHead(const SkinColors& k, float ppu) {
+    int w = 160, h = 176;
+    auto img = std::make_shared<Image>(w, h);
+    Painter p(*img);
+    Vector2 c{w * 0.5f, h * 0.55f};
+    auto dist = [=](Vector2 q) {
+        float back = Painter::EllipseDistance(q, c, {w * 0.46f, h * 0.36f});
+        float snout = Painter::EllipseDistance(q, c + Vector2{0, -h * 0.17f}, {w * 0.33f, h * 0.30f});
+        float kk = 30.0f;
+        float hh = std::fmax(kk - std::fabs(back - snout), 0.0f) / kk;
+        return std::fmin(back, snout) - hh * hh * kk * 0.25f;
+    };
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, [=](Vector2 q) { return dist(q) - 2.5f; },
+           [=](Vector2) { return Darken(k.shade, 0.4f); });
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, dist, [=](Vector2 q) {
+        float t = std::fmin(1.0f, (q - c).Magnitude() / (w * 0.55f));
+        Color col = Painter::Mix(Lighten(k.body, 0.1f), k.shade, t * t * t);
+        float hl = std::fmax(0.0f, 1.0f - (q - (c + Vector2{-w * 0.12f, -h * 0.12f})).Magnitude() / (w * 0.3f));
+        return Painter::Mix(col, Lighten(k.body, 0.5f), hl * 0.35f);
+    });
+    // a light blaze down the middle
+    p.FillEllipse(c + Vector2{0, -h * 0.05f}, {w * 0.09f, h * 0.26f}, k.belly.WithAlpha(0.55f));
+    // eyes
+    for (float side : {-1.0f, 1.0f}) {
+        Vector2 e = c + Vector2{side * w * 0.24f, -h * 0.22f};
+        p.FillCircle(e, w * 0.125f, Darken(k.shade, 0.5f));
+        p.FillCircle(e, w * 0.11f, Color::Hex(0xFFFDF4));
+        p.FillCircle(e + Vector2{side * w * 0.015f, -h * 0.02f}, w * 0.065f, Color::Hex(0x1B1B24));
+        p.FillCircle(e + Vector2{side * w * 0.0f - w * 0.02f, -h * 0.045f}, w * 0.022f, Color::White());
+    }
+    // nostrils
+    for (float side : {-1.0f, 1.0f})
+        p.FillEllipse(c + Vector2{side * w * 0.07f, -h * 0.43f}, {w * 0.02f, h * 0.014f}, Darken(k.shade, 0.5f));
+    return MakeSprite("head", img, ppu, {0.5f, 1.0f - 0.55f});
+}
+
+// Horn: a curved cone, base at the bottom of the image, tip up and slightly out.
+SpritePtr PaintHorn(const SkinColors& k, float ppu) {
+    int w = 56, h = 96;
+    auto img = std::make_shared<Image>(w, h);
+    Painter p(*img);
+    std::vector<Vector2> outline;
+    const int steps = 14;
+    for (int i = 0; i <= steps; ++i) {  // outer edge, base to tip
+        float t = static_cast<float>(i) / steps;
+        float bend = t * t * 10.0f;
+        outline.push_back({w * 0.5f - (1.0f - t) * w * 0.36f + bend, h - 4.0f - t * (h - 10.0f)});
+    }
+    for (int i = steps; i >= 0; --i) {  // inner edge, tip to base
+        float t = static_cast<float>(i) / steps;
+        float bend = t * t * 10.0f;
+        outline.push_back({w * 0.5f + (1.0f - t) * w * 0.36f + bend, h - 4.0f - t * (h - 10.0f)});
+    }
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
+           [&](Vector2 q) { return Painter::PolygonDistance(q, outline) - 2.0f; },
+           [=](Vector2) { return Darken(k.horn, 0.55f); });
+    p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
+           [&](Vector2 q) { return Painter::PolygonDistance(q, outline); }, [=](Vector2 q) {
+               float t = q.y / static_cast<float>(h);  // 0 at the tip, 1 at the base
+               Color col = Painter::Mix(Lighten(k.horn, 0.3f), Darken(k.horn, 0.25f), t);
+               // ring grooves
+               float groove = std::fabs(std::sin(q.y * 0.33f));
+               return Painter::Mix(col, Darken(k.horn, 0.3f), (1.0f - groove) * 0.25f * t);
+           });
+    return MakeSprite("horn", img, ppu, {0.5f, 4.0f / static_cast<float>(h)});
+}
+
+}  // namespace
+
 Skin MakeSkin(const SkinColors& k) {
     Skin skin;
     const float ppu = kPixelsPerUnit;
-
-    {   // Body segment: a shaded disc with a light saddle along the back.
-        int n = 136;
-        auto img = std::make_shared<Image>(n, n);
-        Painter p(*img);
-        Vector2 c{n * 0.5f, n * 0.5f};
-        float r = n * 0.5f - 3.0f;
-        p.FillCircle(c, r + 2.0f, Darken(k.shade, 0.35f));
-        ShadedDisc(p, c, r, k.body, k.shade);
-        p.FillEllipse(c + Vector2{0, 0}, {r * 0.30f, r * 0.55f}, k.belly.WithAlpha(0.75f));
-        p.FillCircle(c + Vector2{-r * 0.52f, 0}, r * 0.13f, k.shade.WithAlpha(0.8f));
-        p.FillCircle(c + Vector2{r * 0.52f, 0}, r * 0.13f, k.shade.WithAlpha(0.8f));
-        skin.Govde = MakeSprite("body", img, ppu);
-    }
-    {   // Tail: a drop narrowing towards the back (-y in the world, down in the image).
-        int w = 120, h = 150;
-        auto img = std::make_shared<Image>(w, h);
-        Painter p(*img);
-        Vector2 c{w * 0.5f, h * 0.42f};
-        float r = w * 0.5f - 4.0f;
-        auto dist = [=](Vector2 q) {
-            float disc = Painter::CircleDistance(q, c, r);
-            float tip = Painter::CapsuleDistance(q, c, Vector2{w * 0.5f, h - 8.0f}, 6.0f);
-            // smooth union of the round part and the tip
-            float kk = 26.0f;
-            float hh = std::fmax(kk - std::fabs(disc - tip), 0.0f) / kk;
-            return std::fmin(disc, tip) - hh * hh * kk * 0.25f;
-        };
-        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
-               [=](Vector2 q) { return dist(q) - 2.0f; }, [=](Vector2) { return Darken(k.shade, 0.35f); });
-        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, dist, [=](Vector2 q) {
-            float t = std::fmin(1.0f, (q - c).Magnitude() / (r * 1.4f));
-            return Painter::Mix(k.body, k.shade, t * t);
-        });
-        p.FillEllipse(c + Vector2{0, r * 0.25f}, {r * 0.22f, r * 0.55f}, k.belly.WithAlpha(0.6f));
-        skin.Kuyruk = MakeSprite("tail", img, ppu, {0.5f, 1.0f - 0.42f});
-    }
-    {   // Head: a broad rounded wedge facing up, eyes near the front.
-        int w = 160, h = 176;
-        auto img = std::make_shared<Image>(w, h);
-        Painter p(*img);
-        Vector2 c{w * 0.5f, h * 0.55f};
-        auto dist = [=](Vector2 q) {
-            float back = Painter::EllipseDistance(q, c, {w * 0.46f, h * 0.36f});
-            float snout = Painter::EllipseDistance(q, c + Vector2{0, -h * 0.17f}, {w * 0.33f, h * 0.30f});
-            float kk = 30.0f;
-            float hh = std::fmax(kk - std::fabs(back - snout), 0.0f) / kk;
-            return std::fmin(back, snout) - hh * hh * kk * 0.25f;
-        };
-        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, [=](Vector2 q) { return dist(q) - 2.5f; },
-               [=](Vector2) { return Darken(k.shade, 0.4f); });
-        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, dist, [=](Vector2 q) {
-            float t = std::fmin(1.0f, (q - c).Magnitude() / (w * 0.55f));
-            Color col = Painter::Mix(Lighten(k.body, 0.1f), k.shade, t * t * t);
-            float hl = std::fmax(0.0f, 1.0f - (q - (c + Vector2{-w * 0.12f, -h * 0.12f})).Magnitude() / (w * 0.3f));
-            return Painter::Mix(col, Lighten(k.body, 0.5f), hl * 0.35f);
-        });
-        // a light blaze down the middle
-        p.FillEllipse(c + Vector2{0, -h * 0.05f}, {w * 0.09f, h * 0.26f}, k.belly.WithAlpha(0.55f));
-        // eyes
-        for (float side : {-1.0f, 1.0f}) {
-            Vector2 e = c + Vector2{side * w * 0.24f, -h * 0.22f};
-            p.FillCircle(e, w * 0.125f, Darken(k.shade, 0.5f));
-            p.FillCircle(e, w * 0.11f, Color::Hex(0xFFFDF4));
-            p.FillCircle(e + Vector2{side * w * 0.015f, -h * 0.02f}, w * 0.065f, Color::Hex(0x1B1B24));
-            p.FillCircle(e + Vector2{side * w * 0.0f - w * 0.02f, -h * 0.045f}, w * 0.022f, Color::White());
-        }
-        // nostrils
-        for (float side : {-1.0f, 1.0f})
-            p.FillEllipse(c + Vector2{side * w * 0.07f, -h * 0.43f}, {w * 0.02f, h * 0.014f}, Darken(k.shade, 0.5f));
-        skin.Kafa = MakeSprite("head", img, ppu, {0.5f, 1.0f - 0.55f});
-    }
-    {   // Horn: a curved cone, base at the bottom of the image, tip up and slightly out.
-        int w = 56, h = 96;
-        auto img = std::make_shared<Image>(w, h);
-        Painter p(*img);
-        std::vector<Vector2> outline;
-        const int steps = 14;
-        for (int i = 0; i <= steps; ++i) {  // outer edge, base to tip
-            float t = static_cast<float>(i) / steps;
-            float bend = t * t * 10.0f;
-            outline.push_back({w * 0.5f - (1.0f - t) * w * 0.36f + bend, h - 4.0f - t * (h - 10.0f)});
-        }
-        for (int i = steps; i >= 0; --i) {  // inner edge, tip to base
-            float t = static_cast<float>(i) / steps;
-            float bend = t * t * 10.0f;
-            outline.push_back({w * 0.5f + (1.0f - t) * w * 0.36f + bend, h - 4.0f - t * (h - 10.0f)});
-        }
-        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
-               [&](Vector2 q) { return Painter::PolygonDistance(q, outline) - 2.0f; },
-               [=](Vector2) { return Darken(k.horn, 0.55f); });
-        p.Fill({0, 0}, {static_cast<float>(w), static_cast<float>(h)},
-               [&](Vector2 q) { return Painter::PolygonDistance(q, outline); }, [=](Vector2 q) {
-                   float t = q.y / static_cast<float>(h);  // 0 at the tip, 1 at the base
-                   Color col = Painter::Mix(Lighten(k.horn, 0.3f), Darken(k.horn, 0.25f), t);
-                   // ring grooves
-                   float groove = std::fabs(std::sin(q.y * 0.33f));
-                   return Painter::Mix(col, Darken(k.horn, 0.3f), (1.0f - groove) * 0.25f * t);
-               });
-        skin.Boynuz = MakeSprite("horn", img, ppu, {0.5f, 4.0f / static_cast<float>(h)});
-    }
+    skin.Govde = PaintBody(k, ppu);
+    skin.Kuyruk = PaintTail(k, ppu);
+    skin.Kafa = PaintHead(k, ppu);
+    skin.Boynuz = PaintHorn(k, ppu);
     return skin;
 }
 

@@ -94,6 +94,42 @@ public:
     ParticleSystem* coinParticleEarndVideo = nullptr;
     SceneObject* coinBuyPanel = nullptr;
 
+    // The fixed captions of the screens, kept so that a change of language can
+    // re-text every word a player sees. Grouped by screen, as above.
+    // Launch overlay.
+    UIText* launchTitleTxt = nullptr;  // the game's name; the loading line under it is logoTxt
+    UIText* healthHitTxt = nullptr;  // the start-up notice on healthHit
+    // Main menu.
+    UIText* menuTitleTxt = nullptr;  // the game's name under the logo
+    UIText* bestScoreTxt = nullptr;
+    UIText* playTxt = nullptr;
+    UIText* skinTxt = nullptr;
+    UIText* boosterTxt = nullptr;
+    UIText* freeGoldTxt = nullptr;
+    UIText* moreLargeTxt = nullptr;
+    UIText* namePlaceholderTxt = nullptr;
+    UIText* xpSlashTxt = nullptr;  // between the experience held and needed
+    // End-of-match statistics.
+    UIText* dataAllTxt = nullptr;
+    UIText* yourScoreTxt = nullptr;
+    UIText* eatWeightTxt = nullptr;
+    UIText* eatEnemyTxt = nullptr;
+    UIText* lifeTimeTxt = nullptr;
+    UIText* statisticsCloseTxt = nullptr;
+    // Double-experience offer.
+    UIText* doubleXPTxt = nullptr;
+    UIText* sureTxt = nullptr;
+    // Level-reached pop-up.
+    UIText* getNewLevTxt = nullptr;
+    UIText* rewardPlusTxt = nullptr;
+    UIText* nextSkinTxt = nullptr;
+    UIText* nextSkinLevelSuffixTxt = nullptr;
+    UIText* levelReachedCloseTxt = nullptr;
+    // Coins earned with a video.
+    UIText* earnedCoinTitleTxt = nullptr;
+    UIText* earnedCoinAmountTxt = nullptr;
+    UIText* earnedCoinCloseTxt = nullptr;
+
     std::string socialPageAddress;  // a setting of the build
     float levelRewardCoins = 50;
 

@@ -1,0 +1,58 @@
+// Which button calls which operation, set once every screen and the match
+// manager exist. Video buttons ask the ad manager for the reward they offer;
+// the buttons whose panels come later (skins, boosters, sound) only say so
+// in the log.
+
+#include "ads/MyAdsManager.h"
+#include "match/GameManager.h"
+#include "match/nameScript.h"
+#include "platform/core/Log.h"
+#include "progression/XpManager.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SceneParts.h"
+#include "screens/GUiManager.h"
+
+namespace hs {
+
+namespace {
+
+void AskForVideo(RewardKind kind) {
+    if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(kind);
+}
+
+}  // namespace
+
+void BuildBindings(SceneBuilder& b) {
+    ArenaScene& out = b.out;
+    GameManager& gm = *out.gameManager;
+    GUiManager& gui = *b.gui;
+    b.names->nameText = out.nameField;
+
+    // The main menu.
+    out.startButton->AddListener([&gm] { gm.StartGame(false); });
+    out.freeCoinButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
+    out.biggerStartButton->AddListener([] { AskForVideo(RewardKind::BiggerStart); });
+    out.socialButton->AddListener([&gui] { gui.OpenFace(); });
+    // Their panels come with the skins, the boosters and the sound.
+    out.skinsButton->AddListener([] { Log::Write("skins: the shop opens here"); });
+    out.boostersButton->AddListener([] { Log::Write("boosters: the booster pop-up opens here"); });
+    out.soundButton->AddListener([] { Log::Write("sound: the sound toggle switches here"); });
+
+    // The HUD's boosters.
+    out.ghostButton->AddListener([&gui] { gui.UseGhostBooster(); });
+    out.growButton->AddListener([&gui] { gui.UseDoubleGrowBooster(); });
+
+    // The pop-ups.
+    out.reviveButton->AddListener([&gm] { gm.OnResurgenceDeal(); });
+    out.declineButton->AddListener([&gm] { gm.OnNoResurgenceDeal(); });
+    out.doubleYesButton->AddListener([] { AskForVideo(RewardKind::DoubleExperience); });
+    out.doubleNoButton->AddListener([] {
+        if (XpManager::instance) XpManager::instance->CalculateXPlevel(false);
+    });
+    out.statisticsCloseButton->AddListener([&gui] { gui.CloseStatistics(); });
+    out.levelCloseButton->AddListener([&gui] { gui.CloseLevelReached(); });
+    SceneObject& coinPopUp = *b.earnedCoinPopUp;
+    out.coinPopUpCloseButton->AddListener([&coinPopUp] { coinPopUp.SetActive(false); });
+}
+
+}  // namespace hs

@@ -1,0 +1,82 @@
+// The end of a match: the statistics pop-up over a dimmed field with the
+// double-experience offer on its card, and the experience label that flies
+// into the menu's bar once the offer is answered.
+
+#include "platform/core/RectTransform.h"
+#include "scene/Art.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SceneParts.h"
+#include "screens/GUiManager.h"
+
+namespace hs {
+
+namespace {
+
+// A row of the statistics: its caption at the left, its value at the right.
+struct StatisticsRow {
+    const char* caption;
+    UIText*& captionText;
+    UIText*& value;
+    float y;
+};
+
+void BuildStatisticsRow(SceneBuilder& b, SceneObject& card, const StatisticsRow& r) {
+    SceneObject& row = b.Anchored(card.transform, r.caption, {0.5f, r.y}, {760.0f, 96.0f});
+    row.AddComponent<UIImage>().sprite = Art::RoundedBox(760, 96, 40, Palette::CardRow, Palette::StatisticsRowRim, 2.0f);
+    SceneObject& c = b.Anchored(row.transform, "Caption", {0.0f, 0.5f}, {360.0f, 90.0f}, {40.0f, 0.0f}, {0.0f, 0.5f});
+    r.captionText = &b.AddText(c, r.caption, 48.0f, TextAnchor::MiddleLeft, Palette::Caption);
+    SceneObject& v = b.Anchored(row.transform, "Value", {1.0f, 0.5f}, {360.0f, 90.0f}, {-40.0f, 0.0f}, {1.0f, 0.5f});
+    r.value = &b.AddText(v, "0", 52.0f, TextAnchor::MiddleRight, Palette::Label);
+    r.value->bold = true;
+}
+
+// The offer: the experience earned, and a video for twice that or the plain amount.
+void BuildDoubleXpOffer(SceneBuilder& b, SceneObject& card) {
+    GUiManager& gui = *b.gui;
+    SceneObject& offer = b.Anchored(card.transform, "doubleXpPopup", {0.5f, 0.24f}, {820.0f, 400.0f});
+    offer.AddComponent<UIImage>().sprite =
+        Art::RoundedBox(820, 400, 50, Palette::OfferPanel, Palette::OfferPanelRim, 4.0f);
+    SceneObject& gained = b.Anchored(offer.transform, "Earned", {0.5f, 0.8f}, {760.0f, 100.0f});
+    gui.earnedXPTxtOnDoublePopup =
+        &b.AddText(gained, "+0 经验", 64.0f, TextAnchor::MiddleCenter, Palette::ExperienceText);
+    gui.earnedXPTxtOnDoublePopup->bold = true;
+    b.out.doubleYesButton = &b.OfferButton(offer.transform, "YesDouble", {0.27f, 0.33f}, Palette::OrangeButton,
+                                           "看视频 双倍", gui.doubleXPTxt, gui.yesDoubleXpTxt);
+    b.out.doubleNoButton = &b.OfferButton(offer.transform, "NoDouble", {0.73f, 0.33f}, Palette::GreenButton,
+                                          "直接领取", gui.sureTxt, gui.noDoubleXpTxt);
+    gui.doubleXpPopup = &offer;
+}
+
+// The experience label that flies into the bar.
+void BuildFlyingExperience(SceneBuilder& b) {
+    GUiManager& gui = *b.gui;
+    SceneObject& flying = b.Anchored(*b.canvas, "earnedXpAnimGo", {0.5f, 0.5f}, {700.0f, 140.0f});
+    gui.earnedXpAnimText = &b.AddText(flying, "", 84.0f, TextAnchor::MiddleCenter, Palette::ExperienceText);
+    gui.earnedXpAnimText->bold = true;
+    gui.earnedXpAnimText->outline = Palette::LabelOutline;
+    gui.earnedXpAnimGo = &flying;
+    flying.SetActive(false);
+}
+
+}  // namespace
+
+void BuildEndOfMatch(SceneBuilder& b) {
+    GUiManager& gui = *b.gui;
+    SceneObject& stats = b.DimmedPopUp("statisticsPopUp", 0.62f);
+    SceneObject& card = b.PopUpCard(stats, 0.5f, {900.0f, 1280.0f}, Palette::GreenCard, "本局结束", 0.92f, 80.0f,
+                                    Palette::Title, gui.dataAllTxt);
+    BuildStatisticsRow(b, card, {"长度", gui.yourScoreTxt, gui.yourScore, 0.79f});
+    BuildStatisticsRow(b, card, {"吃掉", gui.eatWeightTxt, gui.eatenMass, 0.70f});
+    BuildStatisticsRow(b, card, {"击败", gui.eatEnemyTxt, gui.eatenEnemy, 0.61f});
+    BuildStatisticsRow(b, card, {"存活", gui.lifeTimeTxt, gui.survivalTime, 0.52f});
+    BuildDoubleXpOffer(b, card);
+    CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.075f}, {460.0f, 130.0f},
+                                        Palette::BlueButton, "继续", 56.0f);
+    b.out.statisticsCloseButton = &close.button;
+    gui.statisticsCloseTxt = &close.caption;
+    gui.statisticsCloseButton = &close.button.Object();
+    gui.statisticsPopUp = &stats;
+    BuildFlyingExperience(b);
+}
+
+}  // namespace hs

@@ -1,0 +1,131 @@
+// The in-match HUD: the length and best length at the upper left, the top
+// five at the upper right, the movement stick at the lower left and the horn
+// button at the lower right with the two booster buttons above it.
+
+#include "match/FireJoystick.h"
+#include "match/LeaderboardManager.h"
+#include "match/MoveJoystick.h"
+#include "platform/core/RectTransform.h"
+#include "scene/Art.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SceneParts.h"
+#include "screens/GUiManager.h"
+
+namespace hs {
+
+namespace {
+
+// The scores at the upper left and the top five at the upper right.
+void BuildScores(SceneBuilder& b, SceneObject& hud) {
+    GUiManager& gui = *b.gui;
+    SceneObject& scoreBox = b.Anchored(hud.transform, "ScoreBox", {0.0f, 1.0f}, {420.0f, 150.0f}, {40.0f, -50.0f});
+    scoreBox.AddComponent<UIImage>().sprite =
+        Art::RoundedBox(420, 150, 40, Palette::HudPanel, Palette::HudPanelRim, 3.0f);
+    scoreBox.GetComponent<UIImage>()->raycastTarget = false;
+    SceneObject& score = b.Anchored(scoreBox.transform, "Score", {0.08f, 0.68f}, {360.0f, 70.0f}, {}, {0.0f, 0.5f});
+    gui.scoreInGameTxt = &b.AddText(score, "0", 56.0f, TextAnchor::MiddleLeft, Palette::Label);
+    gui.scoreInGameTxt->bold = true;
+    SceneObject& best = b.Anchored(scoreBox.transform, "Best", {0.08f, 0.28f}, {360.0f, 50.0f}, {}, {0.0f, 0.5f});
+    gui.maxScoreInGameTxt = &b.AddText(best, "0", 40.0f, TextAnchor::MiddleLeft, Palette::Highlight);
+
+    SceneObject& boardPanel =
+        b.Anchored(hud.transform, "Leaderboard", {1.0f, 1.0f}, {430.0f, 330.0f}, {-30.0f, -50.0f});
+    auto& boardBox = boardPanel.AddComponent<UIImage>();
+    boardBox.sprite = Art::RoundedBox(430, 330, 36, Palette::HudPanel, Palette::HudPanelRim, 3.0f);
+    boardBox.raycastTarget = false;
+    SceneObject& boardText = b.UiObject("Lines", &boardPanel.transform);
+    boardText.GetComponent<RectTransform>()->Stretch(22.0f);
+    auto& lines = b.AddText(boardText, "", 38.0f, TextAnchor::UpperLeft, Palette::Label);
+    lines.wrap = false;
+    b.leaderboard->leaderList = &lines;
+}
+
+// The stick catches touches anywhere in the lower left, its ring shows where it is centred.
+void BuildMoveStick(SceneBuilder& b, SceneObject& hud) {
+    SceneObject& zone = b.Anchored(hud.transform, "MoveJoystick", {0.0f, 0.0f}, {560.0f, 760.0f});
+    auto& zoneImg = zone.AddComponent<UIImage>();
+    zoneImg.color = Palette::TouchZone;
+    SceneObject& ring = b.UiObject("Back", &zone.transform);
+    ring.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.0f}, {330.0f, 330.0f}, {255.0f, 275.0f});
+    auto& ringImg = ring.AddComponent<UIImage>();
+    ringImg.sprite = Art::StickRing();
+    ringImg.raycastTarget = false;
+    SceneObject& knob = b.Anchored(ring.transform, "Knob", {0.5f, 0.5f}, {150.0f, 150.0f});
+    auto& knobImg = knob.AddComponent<UIImage>();
+    knobImg.sprite = Art::StickKnob();
+    knobImg.raycastTarget = false;
+    auto& stick = zone.AddComponent<MoveJoystick>();
+    stick.movementRange = 110;
+    stick.buttonBack = ring.GetComponent<RectTransform>();
+    stick.buttonKnob = knob.GetComponent<RectTransform>();
+    b.out.moveStick = &stick;
+}
+
+// A booster button above the horn button: the icon under a clock-wise timer fill and the stock.
+struct Booster {
+    const char* name;
+    const char* icon;
+    Color color;
+    float x;
+    UIImage*& timer;
+    UIText*& count;
+    Button*& button;
+};
+
+void BuildBooster(SceneBuilder& b, SceneObject& hud, const Booster& booster) {
+    SceneObject& back = b.UiObject(booster.name, &hud.transform);
+    back.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {160.0f, 160.0f}, {booster.x, 490.0f});
+    back.AddComponent<UIImage>().sprite = Art::Disc(160, Palette::BoosterBack, Palette::RimLight);
+    SceneObject& fill = b.UiObject("Timer", &back.transform);
+    fill.GetComponent<RectTransform>()->Stretch(10.0f);
+    auto& fillImg = fill.AddComponent<UIImage>();
+    fillImg.sprite = Art::Disc(140, booster.color.WithAlpha(0.75f), booster.color);
+    fillImg.fillMethod = FillMethod::Radial360;
+    fillImg.fillAmount = 0.0f;
+    fillImg.raycastTarget = false;
+    booster.timer = &fillImg;
+    b.Picture(back.transform, "Icon", {0.5f, 0.5f}, {90.0f, 90.0f}, {}, Art::Icon(booster.icon, 90));
+    SceneObject& badge = b.UiObject("Count", &back.transform);
+    badge.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {62.0f, 62.0f}, {-12.0f, 12.0f});
+    auto& badgeImg = badge.AddComponent<UIImage>();
+    badgeImg.sprite = Art::Disc(62, Palette::BoosterCount, Palette::BoosterCountRim);
+    badgeImg.raycastTarget = false;
+    SceneObject& n = b.UiObject("Number", &badge.transform);
+    n.GetComponent<RectTransform>()->Stretch();
+    booster.count = &b.AddText(n, "1", 36.0f, TextAnchor::MiddleCenter, Palette::Label);
+    booster.count->bold = true;
+    booster.button = &back.AddComponent<Button>();
+}
+
+// The horn attack control at the lower right.
+void BuildFireButton(SceneBuilder& b, SceneObject& hud) {
+    SceneObject& fire = b.UiObject("FireJoystick", &hud.transform);
+    fire.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {270.0f, 270.0f}, {-225.0f, 255.0f});
+    fire.AddComponent<UIImage>().sprite = Art::FireButton();
+    SceneObject& fireKnob = b.Anchored(fire.transform, "Knob", {0.5f, 0.5f}, {120.0f, 120.0f});
+    fireKnob.AddComponent<UIImage>().raycastTarget = false;
+    auto& fireStick = fire.AddComponent<FireJoystick>();
+    fireStick.isJusrPress = true;
+    fireStick.movementRange = 90;
+    fireStick.buttonBack = fire.GetComponent<RectTransform>();
+    fireStick.buttonKnob = fireKnob.GetComponent<RectTransform>();
+    b.out.fireButton = &fireStick;
+}
+
+}  // namespace
+
+void BuildHud(SceneBuilder& b) {
+    GUiManager& gui = *b.gui;
+    SceneObject& hud = b.UiObject("InGameMenuPanel", b.canvas);
+    hud.GetComponent<RectTransform>()->Stretch();
+    gui.InGameMenuPanel = &hud;
+    BuildScores(b, hud);
+    BuildMoveStick(b, hud);
+    BuildBooster(b, hud, {"GhostBooster", "ghost", Palette::GhostBooster, -320.0f, gui.ghostBoosterTimeImage,
+                          gui.ghostBoosterCountTxtInGame, b.out.ghostButton});
+    BuildBooster(b, hud, {"GrowBooster", "grow", Palette::GrowBooster, -140.0f, gui.growBoosterTimeImage,
+                          gui.growBoosterCountTxtInGame, b.out.growButton});
+    BuildFireButton(b, hud);
+}
+
+}  // namespace hs

@@ -1,0 +1,33 @@
+// The launch overlay, over everything for the first five seconds: the
+// emblem, the game's name, the loading line and the start-up notice, which
+// the screens component hides after two seconds.
+
+#include "platform/core/RectTransform.h"
+#include "scene/Art.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SceneParts.h"
+#include "screens/GUiManager.h"
+
+namespace hs {
+
+void BuildLaunchOverlay(SceneBuilder& b) {
+    GUiManager& gui = *b.gui;
+    SceneObject& launch = b.UiObject("loadingPanel", b.canvas);
+    launch.GetComponent<RectTransform>()->Stretch();
+    launch.AddComponent<UIImage>().sprite = Art::Backdrop(90, 160);
+    b.Picture(launch.transform, "Emblem", {0.5f, 0.6f}, {420.0f, 420.0f}, {}, gui.logoArr[0]);
+    SceneObject& name = b.Anchored(launch.transform, "Title", {0.5f, 0.46f}, {1000.0f, 170.0f});
+    gui.launchTitleTxt = &b.AddText(name, "角蛇竞技场", 120.0f, TextAnchor::MiddleCenter, Palette::Title);
+    gui.launchTitleTxt->bold = true;
+    SceneObject& loading = b.Anchored(launch.transform, "Loading", {0.5f, 0.38f}, {800.0f, 80.0f});
+    gui.logoTxt = &b.AddText(loading, "加载中…", 50.0f, TextAnchor::MiddleCenter, Palette::LabelFaded);
+    SceneObject& notice = b.Anchored(launch.transform, "healthHit", {0.5f, 0.13f}, {960.0f, 300.0f});
+    gui.healthHitTxt = &b.AddText(notice,
+                                  "健康游戏忠告\n抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
+                                  "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
+                                  36.0f, TextAnchor::MiddleCenter, Palette::NoticeText);
+    gui.healthHit = &notice;
+    gui.loadingPanel = &launch;
+}
+
+}  // namespace hs

@@ -1,0 +1,191 @@
+// The main menu over the roaming arena: the coins, the sound and social
+// buttons, the level and experience bar, the logo, the best length, the worn
+// skin, the name field, the start button, the skins and boosters buttons and
+// the two video offers. The screens component keeps every part it rewrites.
+
+#include "platform/core/InputField.h"
+#include "platform/core/RectTransform.h"
+#include "scene/Art.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SceneParts.h"
+#include "screens/GUiManager.h"
+
+namespace hs {
+
+namespace {
+
+// Coins at the upper left (hidden when the skin system is off).
+void BuildCoinDisplay(SceneBuilder& b, SceneObject& menu) {
+    GUiManager& gui = *b.gui;
+    SceneObject& coins = b.Anchored(menu.transform, "coinInterface", {0.0f, 1.0f}, {330.0f, 110.0f}, {40.0f, -50.0f});
+    auto& coinsBox = coins.AddComponent<UIImage>();
+    coinsBox.sprite = Art::RoundedBox(330, 110, 50, Palette::PanelDim, Palette::CoinBoxRim, 3.0f);
+    coinsBox.raycastTarget = false;
+    b.Picture(coins.transform, "Icon", {0.0f, 0.5f}, {76.0f, 76.0f}, {56.0f, 0.0f}, Art::Icon("coin", 76));
+    SceneObject& coinText =
+        b.Anchored(coins.transform, "Count", {0.0f, 0.5f}, {210.0f, 90.0f}, {110.0f, 0.0f}, {0.0f, 0.5f});
+    gui.coinCountTxt = &b.AddText(coinText, "0", 54.0f, TextAnchor::MiddleLeft, Palette::CoinText);
+    gui.coinCountTxt->bold = true;
+    gui.coinInterface = &coins;
+}
+
+// The level badge and the experience bar with the experience held and needed.
+void BuildXpBar(SceneBuilder& b, SceneObject& menu) {
+    GUiManager& gui = *b.gui;
+    SceneObject& xp = b.UiObject("XpBar", &menu.transform);
+    xp.GetComponent<RectTransform>()->AnchorCentered({0.5f, 1.0f}, {640.0f, 64.0f}, {40.0f, -250.0f});
+    auto& xpBack = xp.AddComponent<UIImage>();
+    xpBack.sprite = Art::Bar(640, 64, Palette::XpBarBack);
+    xpBack.raycastTarget = false;
+    SceneObject& xpFill = b.UiObject("Fill", &xp.transform);
+    xpFill.GetComponent<RectTransform>()->Stretch(6.0f);
+    auto& fill = xpFill.AddComponent<UIImage>();
+    fill.sprite = Art::Bar(628, 52, Palette::XpBarFill);
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillAmount = 0.0f;
+    fill.raycastTarget = false;
+    gui.currentInterXpProgresImage = &fill;
+    SceneObject& xpNums = b.UiObject("Numbers", &xp.transform);
+    xpNums.GetComponent<RectTransform>()->Stretch();
+    SceneObject& inter =
+        b.Anchored(xpNums.transform, "Inter", {0.5f, 0.5f}, {300.0f, 60.0f}, {-10.0f, 0.0f}, {1.0f, 0.5f});
+    gui.currentInterXpText = &b.AddText(inter, "0", 40.0f, TextAnchor::MiddleRight, Palette::Label);
+    SceneObject& need =
+        b.Anchored(xpNums.transform, "Need", {0.5f, 0.5f}, {300.0f, 60.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
+    gui.nextXpLevelText = &b.AddText(need, "100", 40.0f, TextAnchor::MiddleLeft, Palette::Label);
+    SceneObject& slash = b.Anchored(xpNums.transform, "Slash", {0.5f, 0.5f}, {30.0f, 60.0f});
+    gui.xpSlashTxt = &b.AddText(slash, "/", 40.0f, TextAnchor::MiddleCenter, Palette::LabelFaded);
+    SceneObject& badge = b.UiObject("LevelBadge", &xp.transform);
+    badge.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {130.0f, 130.0f}, {-50.0f, 0.0f});
+    auto& badgeImg = badge.AddComponent<UIImage>();
+    badgeImg.sprite = Art::Disc(130, Palette::LevelBadge, Palette::LevelBadgeRim);
+    badgeImg.raycastTarget = false;
+    SceneObject& level = b.UiObject("Level", &badge.transform);
+    level.GetComponent<RectTransform>()->Stretch();
+    gui.currentXpLevelText = &b.AddText(level, "1", 58.0f, TextAnchor::MiddleCenter, Palette::Label);
+    gui.currentXpLevelText->bold = true;
+}
+
+// The logo: the emblem (one for Chinese, one for the other languages) and the title.
+void BuildLogo(SceneBuilder& b, SceneObject& menu) {
+    GUiManager& gui = *b.gui;
+    gui.logoArr = {Art::Emblem(Palette::EmblemChinese, Palette::EmblemHorn),
+                   Art::Emblem(Palette::EmblemOther, Palette::EmblemHorn)};
+    gui.logo_1 = &b.Picture(menu.transform, "logo_1", {0.5f, 0.73f}, {300.0f, 300.0f}, {0.0f, 0.0f}, gui.logoArr[0]);
+    SceneObject& title = b.Anchored(menu.transform, "Title", {0.5f, 0.63f}, {1000.0f, 170.0f});
+    gui.menuTitleTxt = &b.AddText(title, "角蛇竞技场", 116.0f, TextAnchor::MiddleCenter, Palette::Title);
+    gui.menuTitleTxt->bold = true;
+    gui.menuTitleTxt->outline = Palette::TitleOutline;
+}
+
+// The best length and the worn skin laid out as a short snake.
+void BuildBestAndSkin(SceneBuilder& b, SceneObject& menu) {
+    GUiManager& gui = *b.gui;
+    const Skin& skin = b.skinArt.defaultSkin;
+    SceneObject& best = b.Anchored(menu.transform, "BestScore", {0.5f, 0.575f}, {900.0f, 70.0f});
+    SceneObject& bestCaption =
+        b.Anchored(best.transform, "Caption", {0.5f, 0.5f}, {400.0f, 70.0f}, {-10.0f, 0.0f}, {1.0f, 0.5f});
+    gui.bestScoreTxt = &b.AddText(bestCaption, "最高长度", 46.0f, TextAnchor::MiddleRight, Palette::Caption);
+    SceneObject& bestValue =
+        b.Anchored(best.transform, "Value", {0.5f, 0.5f}, {400.0f, 70.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
+    gui.higheScoreEndGameTxt = &b.AddText(bestValue, "0", 52.0f, TextAnchor::MiddleLeft, Palette::Highlight);
+    gui.higheScoreEndGameTxt->bold = true;
+
+    SceneObject& preview = b.Anchored(menu.transform, "SkinPreview", {0.5f, 0.505f}, {520.0f, 150.0f});
+    Transform& p = preview.transform;
+    const Vector2 mid{0.5f, 0.5f};
+    gui.kuyrukUI = &b.Picture(p, "kuyrukUI", mid, {95.0f, 118.0f}, {-190.0f, 0.0f}, skin.Kuyruk);
+    gui.kuyrukUI->GetTransform().SetLocalRotation(90.0f);
+    b.Picture(p, "govde3", mid, {106.0f, 106.0f}, {-120.0f, 0.0f}, skin.Govde);
+    b.Picture(p, "govde2", mid, {106.0f, 106.0f}, {-60.0f, 0.0f}, skin.Govde);
+    gui.govdeUI = &b.Picture(p, "govdeUI", mid, {106.0f, 106.0f}, {0.0f, 0.0f}, skin.Govde);
+    gui.boynuz1UI = &b.Picture(p, "boynuz1UI", mid, {44.0f, 76.0f}, {120.0f, 38.0f}, skin.Boynuz);
+    gui.boynuz1UI->GetTransform().SetLocalRotation(-80.0f);
+    gui.boynuz2UI = &b.Picture(p, "boynuz2UI", mid, {44.0f, 76.0f}, {120.0f, -38.0f}, skin.Boynuz);
+    gui.boynuz2UI->GetTransform().SetLocalRotation(-100.0f);
+    gui.kafaUI = &b.Picture(p, "kafaUI", mid, {125.0f, 138.0f}, {75.0f, 0.0f}, skin.Kafa);
+    gui.kafaUI->GetTransform().SetLocalRotation(-90.0f);
+}
+
+// The name field; the name component reads it when a match starts.
+void BuildNameField(SceneBuilder& b, SceneObject& menu) {
+    SceneObject& field = b.Anchored(menu.transform, "NameField", {0.5f, 0.42f}, {680.0f, 130.0f});
+    field.AddComponent<UIImage>().sprite =
+        Art::RoundedBox(680, 130, 50, Palette::NameFieldBox, Palette::RimLight, 4.0f);
+    SceneObject& fieldText = b.UiObject("Text", &field.transform);
+    fieldText.GetComponent<RectTransform>()->Stretch(24.0f);
+    auto& typed = b.AddText(fieldText, "", 56.0f, TextAnchor::MiddleCenter, Palette::Label);
+    typed.wrap = false;
+    SceneObject& hint = b.UiObject("Placeholder", &field.transform);
+    hint.GetComponent<RectTransform>()->Stretch(24.0f);
+    UIText& hintText = b.AddText(hint, "点这里输入你的名字", 50.0f, TextAnchor::MiddleCenter, Palette::Placeholder);
+    b.gui->namePlaceholderTxt = &hintText;
+    auto& input = field.AddComponent<InputField>();
+    input.textComponent = &typed;
+    input.placeholder = &hintText;
+    input.characterLimit = 12;
+    b.out.nameField = &input;
+}
+
+// A wide menu button with an icon at its left.
+CaptionedButton MenuButton(SceneBuilder& b, SceneObject& menu, std::string name, Vector2 anchor, Vector2 size,
+                           Look look, std::string caption, float captionSize, const char* icon, float iconSize,
+                           float iconX) {
+    CaptionedButton made = b.AddButton(menu.transform, std::move(name), anchor, size, look, std::move(caption),
+                                       captionSize);
+    b.Picture(made.button.GetTransform(), "Icon", {0.0f, 0.5f}, {iconSize, iconSize}, {iconX, 0.0f},
+              Art::Icon(icon, static_cast<int>(iconSize)));
+    return made;
+}
+
+// Start; skins and boosters, with the boosters owned; the two video offers.
+void BuildMenuButtons(SceneBuilder& b, SceneObject& menu) {
+    GUiManager& gui = *b.gui;
+    CaptionedButton start = b.AddButton(menu.transform, "StartButton", {0.5f, 0.315f}, {600.0f, 190.0f},
+                                        Palette::GreenButton, "开始游戏", 78.0f);
+    b.out.startButton = &start.button;
+    gui.playTxt = &start.caption;
+
+    const Vector2 wide{380.0f, 140.0f};
+    CaptionedButton skins = MenuButton(b, menu, "SkinsButton", {0.28f, 0.2f}, wide, Palette::BlueButton, "  皮肤",
+                                       54.0f, "skins", 90.0f, 70.0f);
+    b.out.skinsButton = &skins.button;
+    gui.skinTxt = &skins.caption;
+    CaptionedButton boosters = MenuButton(b, menu, "BoostersButton", {0.72f, 0.2f}, wide, Palette::PurpleButton,
+                                          "  道具", 54.0f, "boosters", 90.0f, 70.0f);
+    b.out.boostersButton = &boosters.button;
+    gui.boosterTxt = &boosters.caption;
+    Transform& boostersAt = boosters.button.GetTransform();
+    gui.ghostBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-20.0f, -10.0f}, "ghost");
+    gui.growBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-110.0f, -10.0f}, "grow");
+
+    const Vector2 offer{380.0f, 120.0f};
+    CaptionedButton freeCoin = MenuButton(b, menu, "FreeCoinButton", {0.28f, 0.09f}, offer, Palette::OrangeButton,
+                                          "  免费金币", 46.0f, "video", 76.0f, 58.0f);
+    b.out.freeCoinButton = &freeCoin.button;
+    gui.freeGoldTxt = &freeCoin.caption;
+    CaptionedButton bigger = MenuButton(b, menu, "CertainStartButton", {0.72f, 0.09f}, offer, Palette::OrangeButton,
+                                        "  大体型开局", 46.0f, "video", 76.0f, 58.0f);
+    b.out.biggerStartButton = &bigger.button;
+    gui.moreLargeTxt = &bigger.caption;
+    gui.videoButton = &bigger.button.Object();
+}
+
+}  // namespace
+
+void BuildMainMenu(SceneBuilder& b) {
+    SceneObject& menu = b.UiObject("mainMenuPanel", b.canvas);
+    menu.GetComponent<RectTransform>()->Stretch();
+    b.gui->mainMenuPanel = &menu;
+    BuildCoinDisplay(b, menu);
+    // Sound and the social page at the upper right.
+    b.out.soundButton = &b.IconButton(menu.transform, "SoundButton", {1.0f, 1.0f}, {-100.0f, -105.0f}, "sound");
+    b.out.socialButton = &b.IconButton(menu.transform, "SocialButton", {1.0f, 1.0f}, {-240.0f, -105.0f}, "social");
+    BuildXpBar(b, menu);
+    BuildLogo(b, menu);
+    BuildBestAndSkin(b, menu);
+    BuildNameField(b, menu);
+    BuildMenuButtons(b, menu);
+}
+
+}  // namespace hs

@@ -1,0 +1,126 @@
+// The pop-ups that pay a reward: the level reached, with its coins, its
+// progress towards the next veteran skin and a burst of coins; and the coins
+// earned with a video.
+
+#include <string>
+
+#include "ads/RewardKind.h"
+#include "platform/core/ParticleSystem.h"
+#include "platform/core/RectTransform.h"
+#include "scene/Art.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SceneParts.h"
+#include "screens/GUiManager.h"
+
+namespace hs {
+
+namespace {
+
+// The star, or the skin just earned, behind the level's number.
+void BuildReachedLevel(SceneBuilder& b, SceneObject& card) {
+    GUiManager& gui = *b.gui;
+    gui.xpLevelStarImage =
+        &b.Picture(card.transform, "Star", {0.5f, 0.7f}, {300.0f, 300.0f}, {}, Art::Star(300, Palette::Star)).Object();
+    gui.earnedSkinImage = &b.Picture(card.transform, "EarnedSkin", {0.5f, 0.7f}, {240.0f, 264.0f}, {},
+                                     b.skinArt.defaultSkin.Kafa);
+    SceneObject& lvl = b.Anchored(card.transform, "Level", {0.5f, 0.7f}, {300.0f, 160.0f}, {0.0f, -6.0f});
+    gui.reachedXpLevelText = &b.AddText(lvl, "2", 104.0f, TextAnchor::MiddleCenter, Palette::Label);
+    gui.reachedXpLevelText->bold = true;
+    gui.reachedXpLevelText->outline = Palette::LevelNumberOutline;
+}
+
+// The coins the level pays.
+void BuildLevelReward(SceneBuilder& b, SceneObject& card) {
+    GUiManager& gui = *b.gui;
+    SceneObject& reward = b.Anchored(card.transform, "Reward", {0.5f, 0.5f}, {420.0f, 100.0f});
+    b.Picture(reward.transform, "Coin", {0.0f, 0.5f}, {84.0f, 84.0f}, {60.0f, 0.0f}, Art::Icon("coin", 84));
+    SceneObject& rv = b.Anchored(reward.transform, "Value", {0.0f, 0.5f}, {260.0f, 100.0f}, {160.0f, 0.0f}, {0.0f, 0.5f});
+    SceneObject& plus = b.UiObject("Plus", &reward.transform);
+    plus.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {40.0f, 100.0f}, {136.0f, 0.0f});
+    gui.rewardPlusTxt = &b.AddText(plus, "+", 70.0f, TextAnchor::MiddleCenter, Palette::CoinText);
+    gui.rewardPlusTxt->bold = true;
+    gui.rewordForNewXpLevelText = &b.AddText(rv, "50", 70.0f, TextAnchor::MiddleLeft, Palette::CoinText);
+    gui.rewordForNewXpLevelText->bold = true;
+}
+
+// The way to the next veteran skin: a caption, its level, its head and five pips.
+void BuildNextSkin(SceneBuilder& b, SceneObject& card) {
+    GUiManager& gui = *b.gui;
+    SceneObject& next = b.Anchored(card.transform, "nextSkinGos", {0.5f, 0.3f}, {760.0f, 240.0f});
+    next.AddComponent<UIImage>().sprite = Art::RoundedBox(760, 240, 40, Palette::CardRow, Palette::NextSkinRim, 2.0f);
+    const Vector2 left{0.0f, 0.5f};
+    SceneObject& cap = b.Anchored(next.transform, "Caption", {0.0f, 0.72f}, {260.0f, 70.0f}, {40.0f, 0.0f}, left);
+    gui.nextSkinTxt = &b.AddText(cap, "下个皮肤", 44.0f, TextAnchor::MiddleLeft, Palette::Caption);
+    SceneObject& nl = b.Anchored(next.transform, "Level", {0.0f, 0.72f}, {200.0f, 70.0f}, {300.0f, 0.0f}, left);
+    gui.nextXPSkinText = &b.AddText(nl, "5", 50.0f, TextAnchor::MiddleLeft, Palette::Highlight);
+    gui.nextXPSkinText->bold = true;
+    SceneObject& suffix = b.Anchored(next.transform, "Suffix", {0.0f, 0.72f}, {120.0f, 70.0f}, {380.0f, 0.0f}, left);
+    gui.nextSkinLevelSuffixTxt = &b.AddText(suffix, "级", 44.0f, TextAnchor::MiddleLeft, Palette::Caption);
+    gui.newxtXpSkinImage = &b.Picture(next.transform, "NextSkin", {1.0f, 0.5f}, {150.0f, 165.0f}, {-110.0f, 0.0f},
+                                      b.skinArt.defaultSkin.Kafa);
+    gui.newSkinProgresImages.clear();
+    auto pip = Art::Disc(60, Palette::ProgressPip, Palette::ProgressPip);
+    for (int k = 0; k < 5; ++k)
+        gui.newSkinProgresImages.push_back(&b.Picture(next.transform, "Pip", {0.0f, 0.3f}, {52.0f, 52.0f},
+                                                      {70.0f + 80.0f * static_cast<float>(k), 0.0f}, pip));
+    gui.nextSkinGos = &next;
+}
+
+// The coin burst, played a second after the pop-up opens.
+void BuildCoinBurst(SceneBuilder& b, SceneObject& card) {
+    SceneObject& burst = b.Anchored(card.transform, "CoinBurst", {0.5f, 0.5f}, {10.0f, 10.0f});
+    auto& ps = burst.AddComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.minSpeed = 500.0f;
+    ps.maxSpeed = 1100.0f;
+    ps.lifetime = 0.9f;
+    auto coin = Art::Icon("coin", 70);
+    for (int k = 0; k < 16; ++k) {
+        SceneObject& c = b.Anchored(burst.transform, "Coin", {0.5f, 0.5f}, {64.0f, 64.0f});
+        auto& img = c.AddComponent<UIImage>();
+        img.sprite = coin;
+        img.raycastTarget = false;
+        c.SetActive(false);
+    }
+    b.gui->coinParticleNewXpLevel = &ps;
+}
+
+}  // namespace
+
+void BuildLevelReachedPopUp(SceneBuilder& b) {
+    GUiManager& gui = *b.gui;
+    SceneObject& levelUp = b.DimmedPopUp("popUpxpLevelReached", 0.66f);
+    SceneObject& card = b.PopUpCard(levelUp, 0.52f, {860.0f, 1120.0f}, Palette::BlueCard, "升级啦！", 0.91f, 84.0f,
+                                    Palette::Title, gui.getNewLevTxt);
+    BuildReachedLevel(b, card);
+    BuildLevelReward(b, card);
+    BuildNextSkin(b, card);
+    CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.09f}, {460.0f, 140.0f},
+                                        Palette::GreenButton, "好的", 60.0f);
+    b.out.levelCloseButton = &close.button;
+    gui.levelReachedCloseTxt = &close.caption;
+    gui.closeBtnLevelReached = &close.button.Object();
+    BuildCoinBurst(b, card);
+    gui.popUpxpLevelReached = &levelUp;
+    levelUp.SetActive(false);
+}
+
+void BuildEarnedCoinPopUp(SceneBuilder& b) {
+    GUiManager& gui = *b.gui;
+    SceneObject& coinPop = b.DimmedPopUp("earndCoinPopUp", 0.6f);
+    SceneObject& card = b.PopUpCard(coinPop, 0.52f, {760.0f, 700.0f}, Palette::GoldCard, "金币到账！", 0.82f, 80.0f,
+                                    Palette::CoinText, gui.earnedCoinTitleTxt);
+    b.Picture(card.transform, "Coin", {0.5f, 0.52f}, {200.0f, 200.0f}, {-70.0f, 0.0f}, Art::Icon("coin", 200));
+    SceneObject& amount = b.Anchored(card.transform, "Amount", {0.5f, 0.52f}, {240.0f, 120.0f}, {110.0f, 0.0f});
+    gui.earnedCoinAmountTxt = &b.AddText(amount, "+" + std::to_string(kFreeCoinsReward), 84.0f,
+                                         TextAnchor::MiddleCenter, Palette::Label);
+    gui.earnedCoinAmountTxt->bold = true;
+    CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.15f}, {420.0f, 130.0f},
+                                        Palette::GreenButton, "好的", 58.0f);
+    b.out.coinPopUpCloseButton = &close.button;
+    gui.earnedCoinCloseTxt = &close.caption;
+    gui.earndCoinPopUp = &coinPop;
+    b.earnedCoinPopUp = &coinPop;
+}
+
+}  // namespace hs

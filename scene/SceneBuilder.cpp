@@ -1,0 +1,137 @@
+#include "scene/SceneBuilder.h"
+
+#include "platform/core/Animation.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/SpriteRenderer.h"
+#include "scene/Art.h"
+
+namespace hs {
+
+namespace {
+constexpr int kHornOrder = 1000;  // horns read over every body they cross
+}  // namespace
+
+Prefab& SceneBuilder::NewTemplate(std::string name) {
+    templates.push_back(std::make_unique<Prefab>(std::move(name)));
+    return *templates.back();
+}
+
+void AddHorn(Prefab& t, SceneObject& head, float side, const Skin& skin) {
+    SceneObject& horn = t.AddChild(head, side < 0 ? "horn1" : "horn2");
+    horn.transform.SetLocalPosition({side * 0.27f, -0.06f, 0.0f});
+    horn.transform.SetLocalRotation(side * -12.0f);
+    horn.transform.SetLocalScale(0.85f);
+    auto& r = horn.AddComponent<SpriteRenderer>();
+    r.sprite = skin.Boynuz;
+    r.sortingOrder = kHornOrder;
+    auto& anim = horn.AddComponent<Animation>();
+    anim.clip = {{0.0f, 0.0f, 1.0f}, {0.08f, side * 28.0f, 1.3f}, {0.22f, side * -6.0f, 1.05f}, {0.32f, 0.0f, 1.0f}};
+}
+
+SceneObject& SceneBuilder::UiObject(std::string name, Transform* parent) {
+    SceneObject& o = scene.CreateObject(std::move(name), parent);
+    o.AddComponent<RectTransform>();
+    return o;
+}
+
+SceneObject& SceneBuilder::Anchored(Transform& parent, std::string name, Vector2 anchor, Vector2 size,
+                                    Vector2 offset) {
+    SceneObject& o = UiObject(std::move(name), &parent);
+    o.GetComponent<RectTransform>()->Anchor(anchor, size, offset);
+    return o;
+}
+
+SceneObject& SceneBuilder::Anchored(Transform& parent, std::string name, Vector2 anchor, Vector2 size,
+                                    Vector2 offset, Vector2 pivot) {
+    SceneObject& o = Anchored(parent, std::move(name), anchor, size, offset);
+    o.GetComponent<RectTransform>()->pivot = pivot;
+    return o;
+}
+
+UIText& SceneBuilder::AddText(SceneObject& o, std::string text, float size, TextAnchor align, Color color) {
+    auto& t = o.AddComponent<UIText>();
+    t.text = std::move(text);
+    t.fontSize = size;
+    t.alignment = align;
+    t.color = color;
+    return t;
+}
+
+UIImage& SceneBuilder::Picture(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset,
+                               SpritePtr sprite) {
+    SceneObject& o = UiObject(std::move(name), &parent);
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, size, offset);
+    auto& img = o.AddComponent<UIImage>();
+    img.sprite = std::move(sprite);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
+Button& SceneBuilder::IconButton(Transform& parent, std::string name, Vector2 anchor, Vector2 offset,
+                                 const char* icon) {
+    SceneObject& o = UiObject(std::move(name), &parent);
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, {120.0f, 120.0f}, offset);
+    o.AddComponent<UIImage>().sprite = Art::Disc(120, Palette::PanelDim, Palette::RimLight);
+    Picture(o.transform, "Icon", {0.5f, 0.5f}, {76.0f, 76.0f}, {}, Art::Icon(icon, 76));
+    return o.AddComponent<Button>();
+}
+
+UIText& SceneBuilder::CountBadge(Transform& parent, Vector2 anchor, Vector2 offset, const char* icon) {
+    SceneObject& o = UiObject("Badge", &parent);
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, {84.0f, 64.0f}, offset);
+    auto& box = o.AddComponent<UIImage>();
+    box.sprite = Art::RoundedBox(84, 64, 30, Palette::CountBadge, Palette::CountBadgeRim, 3.0f);
+    box.raycastTarget = false;
+    Picture(o.transform, "Icon", {0.0f, 0.5f}, {40.0f, 40.0f}, {22.0f, 0.0f}, Art::Icon(icon, 40));
+    SceneObject& t = UiObject("Count", &o.transform);
+    t.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.5f}, {44.0f, 60.0f}, {-26.0f, 0.0f});
+    UIText& text = AddText(t, "0", 36.0f, TextAnchor::MiddleCenter, Palette::Label);
+    text.bold = true;
+    return text;
+}
+
+SceneObject& SceneBuilder::DimmedPopUp(std::string name, float dim) {
+    SceneObject& o = UiObject(std::move(name), canvas);
+    o.GetComponent<RectTransform>()->Stretch();
+    o.AddComponent<UIImage>().color = Palette::ScreenDim(dim);
+    return o;
+}
+
+SceneObject& SceneBuilder::PopUpCard(SceneObject& popUp, float y, Vector2 size, Look look, std::string titleText,
+                                     float titleY, float titleSize, Color titleColor, UIText*& title) {
+    SceneObject& card = Anchored(popUp.transform, "Card", {0.5f, y}, size);
+    card.AddComponent<UIImage>().sprite =
+        Art::RoundedBox(static_cast<int>(size.x), static_cast<int>(size.y), 60, look.fill, look.rim, 6.0f);
+    SceneObject& t = Anchored(card.transform, "Title", {0.5f, titleY}, {size.x - 100.0f, 130.0f});
+    title = &AddText(t, std::move(titleText), titleSize, TextAnchor::MiddleCenter, titleColor);
+    title->bold = true;
+    return card;
+}
+
+CaptionedButton SceneBuilder::AddButton(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Look look,
+                                        std::string caption, float captionSize) {
+    SceneObject& o = UiObject(std::move(name), &parent);
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, size, {});
+    o.AddComponent<UIImage>().sprite = Art::RoundedBox(static_cast<int>(size.x), static_cast<int>(size.y),
+                                                       static_cast<int>(size.y * 0.38f), look.fill, look.rim, 8.0f);
+    auto& button = o.AddComponent<Button>();
+    SceneObject& label = UiObject("Label", &o.transform);
+    label.GetComponent<RectTransform>()->Stretch();
+    UIText& text = AddText(label, std::move(caption), captionSize, TextAnchor::MiddleCenter, Palette::Label);
+    text.bold = true;
+    return {button, text};
+}
+
+Button& SceneBuilder::OfferButton(Transform& parent, std::string name, Vector2 anchor, Look look,
+                                  std::string captionText, UIText*& caption, UIText*& value) {
+    Button& b = AddButton(parent, std::move(name), anchor, {360.0f, 170.0f}, look, "", 44.0f).button;
+    SceneObject& cap = Anchored(b.GetTransform(), "Caption", {0.5f, 0.72f}, {340.0f, 60.0f});
+    caption = &AddText(cap, std::move(captionText), 40.0f, TextAnchor::MiddleCenter, Palette::Label);
+    SceneObject& val = Anchored(b.GetTransform(), "Value", {0.5f, 0.32f}, {340.0f, 70.0f});
+    value = &AddText(val, "+0", 58.0f, TextAnchor::MiddleCenter, Palette::Label);
+    value->bold = true;
+    return b;
+}
+
+}  // namespace hs

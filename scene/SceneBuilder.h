@@ -1,0 +1,107 @@
+#pragma once
+// What the scene's builders share while the scene is made: the scene and its
+// templates, the screen canvas, the game's components as they get made (so a
+// later part can set its references on an earlier one) and the handful of
+// widgets every screen is put together from. BuildArenaScene makes one and
+// hands it to each part in turn; a new screen is a new Build... function that
+// takes it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Button.h"
+#include "platform/core/Graphic.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Scene.h"
+#include "progression/Skin.h"
+#include "scene/ArenaScene.h"
+#include "scene/Palette.h"
+
+namespace hs {
+
+class Camera;
+class GUiManager;
+class LeaderboardManager;
+class nameScript;
+
+// The snakes' looks: the default one and the recolourings the skin catalogue offers.
+struct SkinArt {
+    Skin defaultSkin;
+    std::vector<Skin> premium;
+    std::vector<Skin> veteran;
+};
+
+// The templates the match copies from.
+struct SceneTemplates {
+    Prefab* head = nullptr;
+    Prefab* bodyPart = nullptr;
+    Prefab* eatable = nullptr;
+    Prefab* ejectedMass = nullptr;
+    Prefab* egg1 = nullptr;
+    Prefab* egg4 = nullptr;
+    Prefab* eatBurst = nullptr;
+    Prefab* nameLabel = nullptr;
+};
+
+// A captioned button and its caption, which the screens component keeps.
+struct CaptionedButton {
+    Button& button;
+    UIText& caption;
+};
+
+class SceneBuilder {
+public:
+    SceneBuilder(Scene& s, std::vector<std::unique_ptr<Prefab>>& t) : scene(s), templates(t) {}
+
+    Scene& scene;
+    std::vector<std::unique_ptr<Prefab>>& templates;
+    ArenaScene out;  // what the app and the tests reach
+
+    SkinArt skinArt;
+    SceneTemplates prefabs;
+    Camera* camera = nullptr;
+    Transform* nameCanvas = nullptr;  // the world canvas of the snakes' names
+    SceneObject* systems = nullptr;   // the object that carries the game's components
+    nameScript* names = nullptr;
+    LeaderboardManager* leaderboard = nullptr;
+    GUiManager* gui = nullptr;
+    Transform* canvas = nullptr;      // the screen canvas every screen hangs from
+    SceneObject* revivalPopUp = nullptr;
+    SceneObject* earnedCoinPopUp = nullptr;
+
+    // A new template kept alive in `templates`.
+    Prefab& NewTemplate(std::string name);
+
+    // An element of a screen: a scene object with a rectangle.
+    SceneObject& UiObject(std::string name, Transform* parent);
+    // An element anchored at a point of its parent, its pivot on that point.
+    SceneObject& Anchored(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset = {});
+    // The same with the pivot moved afterwards, for texts that grow away from a point.
+    SceneObject& Anchored(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset,
+                          Vector2 pivot);
+    UIText& AddText(SceneObject& o, std::string text, float size, TextAnchor align, Color color);
+    // A picture on a screen, centred `offset` from its anchor.
+    UIImage& Picture(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset,
+                     SpritePtr sprite);
+    // A round button with an icon.
+    Button& IconButton(Transform& parent, std::string name, Vector2 anchor, Vector2 offset, const char* icon);
+    // A small badge with an icon and a count, on a corner of a button.
+    UIText& CountBadge(Transform& parent, Vector2 anchor, Vector2 offset, const char* icon);
+    // A pop-up over a dimmed screen; the dim also keeps presses off what lies under it.
+    SceneObject& DimmedPopUp(std::string name, float dim);
+    // The card of a pop-up with its title at the top; the title goes to `title`.
+    SceneObject& PopUpCard(SceneObject& popUp, float y, Vector2 size, Look look, std::string titleText, float titleY,
+                           float titleSize, Color titleColor, UIText*& title);
+    // A rounded button with a caption.
+    CaptionedButton AddButton(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Look look,
+                              std::string caption, float captionSize);
+    // A button of the experience offer: a caption over the experience it gives.
+    Button& OfferButton(Transform& parent, std::string name, Vector2 anchor, Look look, std::string captionText,
+                        UIText*& caption, UIText*& value);
+};
+
+// A horn of the head template: leans outwards and flicks out and back when it plays.
+void AddHorn(Prefab& t, SceneObject& head, float side, const Skin& skin);
+
+}  // namespace hs

@@ -1,0 +1,41 @@
+#pragma once
+// The parts the arena scene is built from, in the order BuildArenaScene calls
+// them: that order is the order the scene's objects and components are made
+// in, and every part may rely on what the parts before it left in the builder.
+// A new screen is one more file with one more Build function, listed here and
+// called from BuildArenaScene after the screens it hangs over.
+
+namespace hs {
+
+class SceneBuilder;
+
+// SkinArt.cpp: the default snake look and the premium and veteran recolourings.
+void BuildSkinArt(SceneBuilder& b);
+// World.cpp: the camera and the field with its border.
+void BuildWorld(SceneBuilder& b);
+// World.cpp: the templates of snakes, food, eggs and the eating burst; the names' world canvas.
+void BuildTemplates(SceneBuilder& b);
+// GameSystems.cpp: the game's components on one object, from the pools to the ad manager.
+void BuildGameSystems(SceneBuilder& b);
+// GameSystems.cpp: the screen canvas and the screens component.
+void BuildScreenCanvas(SceneBuilder& b);
+// MainMenu.cpp: the main menu over the roaming arena.
+void BuildMainMenu(SceneBuilder& b);
+// Hud.cpp: the in-match scores, top five, stick, boosters and horn button.
+void BuildHud(SceneBuilder& b);
+// RevivalPopUp.cpp: the offer to come back after the player's snake dies.
+void BuildRevivalPopUp(SceneBuilder& b);
+// EndOfMatch.cpp: the statistics with the double-experience offer, and the flying experience label.
+void BuildEndOfMatch(SceneBuilder& b);
+// RewardPopUps.cpp: the level-reached pop-up.
+void BuildLevelReachedPopUp(SceneBuilder& b);
+// RewardPopUps.cpp: the pop-up for coins earned with a video.
+void BuildEarnedCoinPopUp(SceneBuilder& b);
+// LaunchOverlay.cpp: the overlay over everything for the first seconds.
+void BuildLaunchOverlay(SceneBuilder& b);
+// GameSystems.cpp: the match manager and its references.
+void BuildMatchManager(SceneBuilder& b);
+// Bindings.cpp: which button calls which operation.
+void BuildBindings(SceneBuilder& b);
+
+}  // namespace hs

@@ -1,0 +1,35 @@
+#include "screens/GUiTexts.h"
+
+namespace hs {
+
+std::vector<UIText*> GUiTexts(const GUiManager& gui) {
+    const std::vector<UIText*> fields = {
+        // Launch overlay.
+        gui.logoTxt, gui.launchTitleTxt, gui.healthHitTxt,
+        // Main menu, its coin display and experience bar.
+        gui.higheScoreEndGameTxt, gui.ghostBoosterCountTxtInMain, gui.growBoosterCountTxtInMain, gui.coinCountTxt,
+        gui.currentInterXpText, gui.nextXpLevelText, gui.currentXpLevelText, gui.menuTitleTxt, gui.bestScoreTxt, gui.playTxt,
+        gui.skinTxt, gui.boosterTxt, gui.freeGoldTxt, gui.moreLargeTxt, gui.namePlaceholderTxt, gui.xpSlashTxt,
+        // In-match HUD.
+        gui.scoreInGameTxt, gui.maxScoreInGameTxt, gui.ghostBoosterCountTxtInGame, gui.growBoosterCountTxtInGame,
+        // Revival pop-up.
+        gui.resurgenceTitle, gui.dec_1, gui.dec_2, gui.resurgrnceTxt, gui.cancelResurTxt,
+        // End-of-match statistics.
+        gui.eatenMass, gui.eatenEnemy, gui.survivalTime, gui.yourScore, gui.dataAllTxt, gui.yourScoreTxt,
+        gui.eatWeightTxt, gui.eatEnemyTxt, gui.lifeTimeTxt, gui.statisticsCloseTxt,
+        // Double-experience offer and the flying label.
+        gui.earnedXPTxtOnDoublePopup, gui.yesDoubleXpTxt, gui.noDoubleXpTxt, gui.doubleXPTxt, gui.sureTxt,
+        gui.earnedXpAnimText,
+        // Level-reached pop-up.
+        gui.reachedXpLevelText, gui.rewordForNewXpLevelText, gui.nextXPSkinText, gui.getNewLevTxt, gui.rewardPlusTxt,
+        gui.nextSkinTxt, gui.nextSkinLevelSuffixTxt, gui.levelReachedCloseTxt,
+        // Coins earned with a video.
+        gui.earnedCoinTitleTxt, gui.earnedCoinAmountTxt, gui.earnedCoinCloseTxt,
+    };
+    std::vector<UIText*> set;
+    for (UIText* t : fields)
+        if (t) set.push_back(t);
+    return set;
+}
+
+}  // namespace hs
