@@ -2,10 +2,13 @@
 #   make run    install what is missing, build, start the game
 #   make test   install what is missing, build, run every test
 #   make bench  build and run the benchmarks
+#   make sanitize  build and test with the address and undefined-behaviour sanitizers
+#   WERROR=ON   (with any of them) treat compiler warnings as errors
 
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+WERROR ?= OFF
 
 .PHONY: all deps configure build run test bench screenshots sanitize clean
 
@@ -15,7 +18,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_EXTRA) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DWERROR=$(WERROR) $(CMAKE_EXTRA) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
