@@ -103,7 +103,7 @@ void GameManager::PlaceHumanSnake(int startLength, bool isRewarded) {
     gameState = GameState::InGame;
     allPlayers.push_back(myPlayer);
     ListChanged(*myPlayer, true);
-    if (guiManager) guiManager->SetStartGameUI();
+    if (GUiManager* gui = GUiManager::instance) gui->SetStartGameUI();
     MoveJoystick::direction = {myPlayer->direction().x, myPlayer->direction().y};
     if (AnalyticLogManager* a = AnalyticLogManager::instance) {
         a->ClassicModeStartCount();
@@ -117,13 +117,11 @@ void GameManager::Resurgence(bool isRewarded) {
     if (myCamera) myCamera->orthographicSize = 9.0f;
     int level = Items::currentXpLevel();
     // The HUD shows the length the snake comes back with until its first gain.
-    auto showFinal = [this] {
-        if (!guiManager) return;
-        if (guiManager->maxScoreInGameTxt) guiManager->maxScoreInGameTxt->text = std::to_string(finalLength);
-        if (guiManager->scoreInGameTxt) guiManager->scoreInGameTxt->text = std::to_string(finalLength);
-    };
     PlaceHumanSnake(isRewarded ? finalLength : (level / 5) * 10 + 80, isRewarded);
-    showFinal();
+    if (GUiManager* gui = GUiManager::instance) {
+        gui->ShowBestInMatch(finalLength);
+        gui->ShowScore(finalLength);
+    }
 }
 
 void GameManager::OnResurgenceDeal() {
@@ -238,17 +236,19 @@ Routine GameManager::GameOver() {
     gameState = GameState::GameOver;
     const int best = myPlayer ? myPlayer->maxScore : 0;
     if (myPlayer && myPlayer->nameTxt) myPlayer->nameTxt->text.clear();
-    if (guiManager && guiManager->yourScore) guiManager->yourScore->text = std::to_string(best);
+    GUiManager* gui = GUiManager::instance;
+    if (gui) gui->ShowMatchScore(best);
     if (AnalyticLogManager* a = AnalyticLogManager::instance) a->ClassicScore(best);
     if (Items::bestScore() < best) {
-        if (guiManager && guiManager->higheScoreEndGameTxt) guiManager->higheScoreEndGameTxt->text = std::to_string(best);
+        if (gui) gui->ShowBestScore(best);
         Items::bestScore(best);
     }
-    if (guiManager && guiManager->InGameMenuPanel) guiManager->InGameMenuPanel->SetActive(false);
+    if (gui && gui->InGameMenuPanel) gui->InGameMenuPanel->SetActive(false);
     if (resurgencePopUp) resurgencePopUp->SetActive(false);
     co_await WaitForSeconds{1.0f};
     if (XpManager::instance) XpManager::instance->CalculateXPtoAdd();
-    if (guiManager) guiManager->SetEndGameUI();
+    gui = GUiManager::instance;
+    if (gui) gui->SetEndGameUI();
     else gameState = GameState::MainMenu;
 }
 

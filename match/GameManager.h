@@ -24,7 +24,6 @@ namespace hs {
 
 class nameScript;
 class LeaderboardManager;
-class GUiManager;
 
 class GameManager : public Behaviour {
 public:
@@ -42,7 +41,6 @@ public:
     const SceneObject* aiPrefab = nullptr;
     nameScript* names = nullptr;
     LeaderboardManager* leaderboard = nullptr;
-    GUiManager* guiManager = nullptr;
     SceneObject* resurgencePopUp = nullptr;
     SceneObject* no_But = nullptr;
 

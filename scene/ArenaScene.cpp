@@ -727,7 +727,6 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     gm.aiPrefab = &headT.Root();
     gm.names = &names;
     gm.leaderboard = &board;
-    gm.guiManager = &gui;
     gm.resurgencePopUp = &revive;
     gm.no_But = &declineButton->Object();
     board.leaderList = leaderList;
