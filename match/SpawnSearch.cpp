@@ -95,24 +95,23 @@ void SpawnSearch::Build(const PlayerList& players, unsigned version) {
     m_buckets.size = players.size();
 }
 
-bool SpawnSearch::IsFree(Vector2 candidate) const {
-    int u = std::min(static_cast<int>(candidate.x - kSpawnMin), kRaster - 1);
-    int v = std::min(static_cast<int>(candidate.y - kSpawnMin), kRaster - 1);
-    if (m_buckets.covered[static_cast<size_t>(u + v * kRaster)] != 0) return false;
-    int bx = static_cast<int>(candidate.x / kClearance);
-    int by = static_cast<int>(candidate.y / kClearance);
-    for (int x = std::max(bx - 1, 0); x <= std::min(bx + 1, kBuckets - 1); ++x)
-        for (int y = std::max(by - 1, 0); y <= std::min(by + 1, kBuckets - 1); ++y)
-            for (Vector2 h : m_buckets.cells[static_cast<size_t>(x + y * kBuckets)])
-                if ((h - candidate).SqrMagnitude() < kClearance * kClearance) return false;
-    return true;
-}
-
 Vector2 SpawnSearch::Find(const PlayerList& players, unsigned version) {
     // Whether a candidate has a head within 6 units does not depend on the
     // order the heads are tested in, so the heads are sorted into 6-unit
     // buckets and only the neighbouring buckets are tested.
     if (!m_buckets.Valid(m_moveEpoch, version, players.size())) Build(players, version);
+    auto isFree = [&](Vector2 candidate) {
+        int u = std::min(static_cast<int>(candidate.x - kSpawnMin), kRaster - 1);
+        int v = std::min(static_cast<int>(candidate.y - kSpawnMin), kRaster - 1);
+        if (m_buckets.covered[static_cast<size_t>(u + v * kRaster)] != 0) return false;
+        int bx = static_cast<int>(candidate.x / kClearance);
+        int by = static_cast<int>(candidate.y / kClearance);
+        for (int x = std::max(bx - 1, 0); x <= std::min(bx + 1, kBuckets - 1); ++x)
+            for (int y = std::max(by - 1, 0); y <= std::min(by + 1, kBuckets - 1); ++y)
+                for (Vector2 h : m_buckets.cells[static_cast<size_t>(x + y * kBuckets)])
+                    if ((h - candidate).SqrMagnitude() < kClearance * kClearance) return false;
+        return true;
+    };
     constexpr int kAttempts = 2500;
     if (m_buckets.uncovered == 0) {
         // Every square is covered: all attempts would fail. Skip their draws.
@@ -121,7 +120,7 @@ Vector2 SpawnSearch::Find(const PlayerList& players, unsigned version) {
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             float x = Random::Range(10.0f, 90.0f);
             float y = Random::Range(10.0f, 90.0f);
-            if (IsFree({x, y})) return {x, y};
+            if (isFree({x, y})) return {x, y};
         }
     }
     int x = Random::Range(10, 90);

@@ -59,7 +59,6 @@ private:
     void Cover(Vector2 head, int delta);
     void CoverAll(const PlayerList& players);
     void Build(const PlayerList& players, unsigned version);
-    bool IsFree(Vector2 candidate) const;
 
     Buckets m_buckets;
     unsigned long long m_moveEpoch = 0;
