@@ -29,16 +29,18 @@ private:
     size_t m_size = 0;
 };
 
-// While the opponents move, where every snake's head is, in the order of the
-// snake list (each entry brought up to date as soon as its snake moved), so
-// an opponent looking for the nearest snake reads one small list instead of
-// every snake's records. The match manager fills it before its movement pass
-// and empties it after; the opponents read it during the pass.
+// One snake's head in the list below.
 struct HeadPlace {
     Vector2 position;
     int32_t playerID;
 };
 
+// While the opponents move, where every snake's head is, in the order of the
+// snake list (each entry brought up to date as soon as its snake moved), so
+// an opponent looking for the nearest snake reads one small list instead of
+// every snake's records. The match manager fills it before its movement pass
+// and empties it after; the opponents read it during the pass, through the
+// match manager's HeadPlaces.
 class HeadPlaceList {
 public:
     void Take(const PlayerList& players) {
