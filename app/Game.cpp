@@ -57,8 +57,8 @@ std::string ProfileFolder(const Options& o) {
     return {};
 }
 
-void ApplySettings(GameSession& session, const Settings& settings) {
-    if (GUiManager* gui = session.Arena().guiManager) gui->socialPageAddress = settings.socialPage;
+void ApplySettings(const Settings& settings) {
+    if (GUiManager* gui = GUiManager::instance) gui->socialPageAddress = settings.socialPage;
     if (MyAdsManager* ads = MyAdsManager::_instance) ads->languageType = settings.language;
 }
 
@@ -82,7 +82,7 @@ int RunGame(const Options& o, const std::string& argv0) {
     if (o.headless || !o.screenshot.empty()) {
         so.seed = o.seed.value_or(1);
         GameSession session(so);
-        ApplySettings(session, settings);
+        ApplySettings(settings);
         RunFixed(session, o, o.frames.value_or(o.headless ? 600 : 0));
         if (!o.screenshot.empty() && !RenderScreenshot(session.GetScene(), o.width, o.height, o.screenshot)) return 1;
         if (o.headless) std::printf("%s\n", HeadlessReport(session).c_str());
@@ -100,7 +100,7 @@ int RunGame(const Options& o, const std::string& argv0) {
     SdlBackend& backend = *window;
     so.seed = o.seed.value_or(FreshSeed());
     GameSession session(so);
-    ApplySettings(session, settings);
+    ApplySettings(settings);
     Browser::SetOpener(OpenAddressInBrowser);
     Autopilot pilot;
     long long frame = 0;

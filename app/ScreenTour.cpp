@@ -51,7 +51,7 @@ int RunScreenTour(const std::string& folder, int width, int height, const std::s
     run(900, true);
     gm.myPlayer->isUsingGhostBooster = false;
     gm.myPlayer->GhostTexture();
-    if (gm.guiManager->ghostBoosterTimeImage) gm.guiManager->ghostBoosterTimeImage->fillAmount = 0.0f;
+    GUiManager::instance->ShowGhostBoosterTime(0.0f);
     shot("hud");
 
     Input::PressKey(Key::Q);

@@ -30,14 +30,6 @@ constexpr float kAttackDecay = 0.95f;
 constexpr float kNearEndSpeed = 12.0f;
 constexpr float kNearEndRemainder = 0.25f;
 
-GUiManager* Gui() {
-    GameManager* gm = GameManager::instance;
-    return gm && gm->guiManager ? gm->guiManager : nullptr;
-}
-
-void ShowNumber(UIText* text, int value) {
-    if (text) text->text = std::to_string(value);
-}
 }  // namespace
 
 float Player::mod(float a, float b) { return a - std::floor(a / b) * b; }
@@ -208,7 +200,7 @@ void Player::TurnHeading(float turnRate) {
 void Player::PublishScore() {
     score = static_cast<int32_t>(std::trunc(length));
     if (!IsPlayer()) return;
-    if (GUiManager* gui = Gui()) ShowNumber(gui->scoreInGameTxt, score);
+    if (GUiManager* gui = GUiManager::instance) gui->ShowScore(score);
 }
 
 void Player::Earn(float value) {
@@ -229,7 +221,7 @@ void Player::Earn(float value) {
     PublishScore();
     if (IsPlayer() && score > maxScore) {
         maxScore = score;
-        if (GUiManager* gui = Gui()) ShowNumber(gui->maxScoreInGameTxt, maxScore);
+        if (GUiManager* gui = GUiManager::instance) gui->ShowBestInMatch(maxScore);
     }
 }
 
@@ -296,7 +288,7 @@ void Player::CommonUpdate() {
             }
         }
     }
-    GUiManager* gui = IsPlayer() ? Gui() : nullptr;
+    GUiManager* gui = IsPlayer() ? GUiManager::instance : nullptr;
     if (isUsingDoubleGrowBooster) {
         timeForDoubleGrowBooster -= dt;
         float fill = 0.0f;
@@ -304,7 +296,7 @@ void Player::CommonUpdate() {
             isUsingDoubleGrowBooster = false;
         else
             fill = timeForDoubleGrowBooster / maxTimeForBoosters;
-        if (gui && gui->growBoosterTimeImage) gui->growBoosterTimeImage->fillAmount = fill;
+        if (gui) gui->ShowGrowBoosterTime(fill);
     }
     if (isUsingGhostBooster) {
         timeForGhostBooster -= dt;
@@ -315,7 +307,7 @@ void Player::CommonUpdate() {
         } else {
             fill = timeForGhostBooster / maxTimeForBoosters;
         }
-        if (gui && gui->ghostBoosterTimeImage) gui->ghostBoosterTimeImage->fillAmount = fill;
+        if (gui) gui->ShowGhostBoosterTime(fill);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "match/GameManager.h"
 #include "match/MoveJoystick.h"
 #include "platform/core/Input.h"
 #include "screens/GUiManager.h"
@@ -14,10 +13,9 @@ void PlayerControl::MyStart() {
     maxScore = 0;
     isDead = false;
     bodySize = 1.0f;
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->guiManager) {
-        if (gm->guiManager->scoreInGameTxt) gm->guiManager->scoreInGameTxt->text = "0";
-        if (gm->guiManager->maxScoreInGameTxt) gm->guiManager->maxScoreInGameTxt->text = "0";
+    if (GUiManager* gui = GUiManager::instance) {
+        gui->ShowScore(0);
+        gui->ShowBestInMatch(0);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "match/GameManager.h"
 #include "platform/core/KeyValueStore.h"
 #include "screens/GUiManager.h"
 
@@ -47,8 +46,7 @@ void Items::bestScore(int value) { Set(StoreKeys::bestScore, value); }
 int Items::coinCountPlayerHas() { return Get(StoreKeys::coinCountPlayerHas); }
 void Items::coinCountPlayerHas(int value) {
     Set(StoreKeys::coinCountPlayerHas, value);
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->guiManager && gm->guiManager->coinCountTxt) gm->guiManager->coinCountTxt->text = std::to_string(value);
+    if (GUiManager* gui = GUiManager::instance) gui->ShowCoins(value);
 }
 
 int Items::currentXpLevel() { return Get(StoreKeys::currentXpLevel); }

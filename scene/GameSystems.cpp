@@ -65,7 +65,6 @@ void BuildMatchManager(SceneBuilder& b) {
     gm.aiPrefab = &b.prefabs.head->Root();
     gm.names = b.names;
     gm.leaderboard = b.leaderboard;
-    gm.guiManager = b.gui;
     gm.resurgencePopUp = b.revivalPopUp;
     gm.no_But = &b.out.declineButton->Object();
     b.out.gameManager = &gm;

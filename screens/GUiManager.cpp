@@ -204,6 +204,18 @@ void GUiManager::UseBooster(bool ghost) {
     Write(ghost ? ghostBoosterCountTxtInGame : growBoosterCountTxtInGame, std::to_string(stock - 1));
 }
 
+void GUiManager::ShowScore(int length) { Write(scoreInGameTxt, std::to_string(length)); }
+void GUiManager::ShowBestInMatch(int length) { Write(maxScoreInGameTxt, std::to_string(length)); }
+void GUiManager::ShowGhostBoosterTime(float fill) {
+    if (ghostBoosterTimeImage) ghostBoosterTimeImage->fillAmount = fill;
+}
+void GUiManager::ShowGrowBoosterTime(float fill) {
+    if (growBoosterTimeImage) growBoosterTimeImage->fillAmount = fill;
+}
+void GUiManager::ShowMatchScore(int best) { Write(yourScore, std::to_string(best)); }
+void GUiManager::ShowBestScore(int best) { Write(higheScoreEndGameTxt, std::to_string(best)); }
+void GUiManager::ShowCoins(int coins) { Write(coinCountTxt, std::to_string(coins)); }
+
 void GUiManager::UseGhostBooster() { UseBooster(true); }
 void GUiManager::UseDoubleGrowBooster() { UseBooster(false); }
 

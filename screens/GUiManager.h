@@ -162,6 +162,16 @@ public:
     // " 经验" for Chinese, the experience row of the chosen language otherwise.
     static std::string ExperienceSuffix();
 
+    // What the match, the snakes and the profile write into the screens;
+    // each does nothing while its label or bar is missing.
+    void ShowScore(int length);             // the HUD's length of the human's snake
+    void ShowBestInMatch(int length);       // the HUD's best length of this match
+    void ShowGhostBoosterTime(float fill);  // the share of the running booster left
+    void ShowGrowBoosterTime(float fill);
+    void ShowMatchScore(int best);          // the statistics' score of the match
+    void ShowBestScore(int best);           // the main menu's best score
+    void ShowCoins(int coins);              // the coin counter
+
 private:
     void UseBooster(bool ghost);
     void WriteBoosterCounts();

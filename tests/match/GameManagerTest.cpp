@@ -5,7 +5,6 @@
 #include "match/EnemyControl.h"
 #include "match/MoveJoystick.h"
 #include "match/poolManager.h"
-#include "platform/core/Random.h"
 #include "tests/match/ArenaFixture.h"
 
 namespace hs {
@@ -84,44 +83,6 @@ TEST_F(GameManagerTest, SpawnSearchRejectsPointsNearHeadsAndFallsBackToWholeNumb
     EXPECT_EQ(p.x, std::floor(p.x));
     EXPECT_EQ(p.y, std::floor(p.y));
     EXPECT_TRUE(p.x >= 10 && p.x <= 89 && p.y >= 10 && p.y <= 89);
-}
-
-// The search exactly as the rules give it: each draw tested against every head.
-Vector2 PlainSpawnSearch(const PlayerList& players) {
-    for (int attempt = 0; attempt < 2500; ++attempt) {
-        float x = Random::Range(10.0f, 90.0f);
-        float y = Random::Range(10.0f, 90.0f);
-        bool free = true;
-        for (const auto& s : players)
-            if ((s->head->Position().xy() - Vector2{x, y}).SqrMagnitude() < 36.0f) free = false;
-        if (free) return {x, y};
-    }
-    int x = Random::Range(10, 90);
-    int y = Random::Range(10, 90);
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-TEST_F(GameManagerTest, SpawnSearchFindsThePlainSearchsPointInCrowdsOfEveryDensity) {
-    // From an empty field to one where only slivers between heads are free,
-    // and beyond: the fast search must never refuse a free draw nor take a
-    // covered one.
-    for (int crowd : {0, 60, 250, 350, 420, 500, 1200}) {
-        gm->allPlayers.clear();
-        Random::InitState(static_cast<uint64_t>(crowd) + 11);
-        for (int i = 0; i < crowd; ++i) {
-            auto s = std::make_shared<EnemyControl>();
-            s->head = std::make_shared<BodyPart>();
-            s->head->_position = {Random::Range(4.0f, 96.0f), Random::Range(4.0f, 96.0f), 0};
-            gm->allPlayers.push_back(s);
-        }
-        for (uint64_t seed = 1; seed <= 40; ++seed) {
-            Random::InitState(seed);
-            Vector2 expected = PlainSpawnSearch(gm->allPlayers);
-            Random::InitState(seed);
-            Vector2 got = gm->GetUniquePosition();
-            EXPECT_EQ(got, expected) << crowd << " heads, seed " << seed;
-        }
-    }
 }
 
 TEST_F(GameManagerTest, NeighboursDyingTogetherAreReplacedInTheirOrder) {

@@ -40,8 +40,8 @@ TEST_F(RevivalTest, AWatchedVideoBringsTheSnakeBackAtItsBestLength) {
     EXPECT_FLOAT_EQ(gm->myPlayer->length, 250.0f);
     EXPECT_EQ(gm->myPlayer->SegmentCount(), 26);
     EXPECT_EQ(gm->myPlayer->maxScore, 0);
-    EXPECT_EQ(gm->guiManager->scoreInGameTxt->text, "250");
-    EXPECT_EQ(gm->guiManager->maxScoreInGameTxt->text, "250");
+    EXPECT_EQ(GUiManager::instance->scoreInGameTxt->text, "250");
+    EXPECT_EQ(GUiManager::instance->maxScoreInGameTxt->text, "250");
     EXPECT_EQ(dead->nameTxt->text, "");
     EXPECT_EQ(gm->GetPlayerWithID(1), gm->myPlayer.get());
     EXPECT_EQ(store.GetInt("LookAudioTimesSave", 0), 1);
@@ -78,25 +78,25 @@ TEST_F(RevivalTest, GameOverKeepsTheBestScore) {
     const Case cases[] = {{150, 120, 150, "150"}, {100, 120, 120, "120"}, {120, 120, 120, "120"}};
     for (const Case& c : cases) {
         store.SetInt("bestScore", c.stored);
-        gm->guiManager->higheScoreEndGameTxt->text = std::to_string(c.stored);
+        GUiManager::instance->higheScoreEndGameTxt->text = std::to_string(c.stored);
         StartMatch();
         DieWithBest(c.match);
         Step(90);  // the decline button shows after 1.5 s
         session->Tap(session->Arena().declineButton->Object());
         Step();
         EXPECT_EQ(gm->gameState, GameState::GameOver);
-        EXPECT_EQ(gm->guiManager->yourScore->text, std::to_string(c.match));
+        EXPECT_EQ(GUiManager::instance->yourScore->text, std::to_string(c.match));
         EXPECT_EQ(store.GetInt("bestScore", 0), c.best);
-        EXPECT_EQ(gm->guiManager->higheScoreEndGameTxt->text, c.bestText);
-        EXPECT_FALSE(gm->guiManager->InGameMenuPanel->ActiveSelf());
+        EXPECT_EQ(GUiManager::instance->higheScoreEndGameTxt->text, c.bestText);
+        EXPECT_FALSE(GUiManager::instance->InGameMenuPanel->ActiveSelf());
         EXPECT_FALSE(PanelShown());
         Step(59);
         EXPECT_EQ(gm->gameState, GameState::GameOver);
         Step(1);
         EXPECT_EQ(gm->gameState, GameState::MainMenu);
-        EXPECT_TRUE(gm->guiManager->mainMenuPanel->ActiveSelf());
-        gm->guiManager->SetDoubleXpPopUp(false, 0);  // the statistics go away before the next match
-        gm->guiManager->CloseStatistics();
+        EXPECT_TRUE(GUiManager::instance->mainMenuPanel->ActiveSelf());
+        GUiManager::instance->SetDoubleXpPopUp(false, 0);  // the statistics go away before the next match
+        GUiManager::instance->CloseStatistics();
     }
 }
 

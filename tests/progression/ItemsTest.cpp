@@ -50,7 +50,7 @@ TEST_F(ItemsTest, EverySetterStoresAndFlushes) {
 
 TEST_F(ItemsTest, SettingCoinsRefreshesTheCounterAtOnce) {
     Items::coinCountPlayerHas(120);
-    EXPECT_EQ(gm->guiManager->coinCountTxt->text, "120");
+    EXPECT_EQ(GUiManager::instance->coinCountTxt->text, "120");
     EXPECT_EQ(store.GetInt("coinCountPlayerHas", 0), 120);
 }
 
