@@ -1,12 +1,18 @@
 #include "ads/AnalyticLogManager.h"
 
 #include "platform/core/Analytics.h"
+#include "platform/core/ProcessState.h"
 
 #include <string>
 
 namespace hs {
 
 AnalyticLogManager* AnalyticLogManager::instance = nullptr;
+
+void AnalyticLogManager::ResetStatics() {
+    instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(AnalyticLogManager)
 
 namespace {
 void Send(std::string_view name, float value = 1.0f) {

@@ -8,6 +8,7 @@ namespace hs {
 class AnalyticLogManager : public Behaviour {
 public:
     static AnalyticLogManager* instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     ~AnalyticLogManager() override {
         if (instance == this) instance = nullptr;

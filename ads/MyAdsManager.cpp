@@ -2,6 +2,7 @@
 
 #include "match/GameManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
 #include "progression/Items.h"
 #include "progression/XpManager.h"
@@ -9,6 +10,11 @@
 namespace hs {
 
 MyAdsManager* MyAdsManager::_instance = nullptr;
+
+void MyAdsManager::ResetStatics() {
+    _instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(MyAdsManager)
 
 MyAdsManager::~MyAdsManager() {
     if (_instance == this) _instance = nullptr;

@@ -17,6 +17,7 @@ namespace hs {
 class MyAdsManager : public Behaviour, public ADCallback {
 public:
     static MyAdsManager* _instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     bool isAds_GG0 = false;   // strategy 0: no videos anywhere
     bool isAds_GG2 = false;   // strategy 2: interstitial after a declined double experience, 10 s apart

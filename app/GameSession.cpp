@@ -5,15 +5,12 @@
 
 #include "platform/core/TextAssets.h"
 
-#include "match/FireJoystick.h"
 #include "match/GameManager.h"
-#include "match/MoveJoystick.h"
-#include "match/Player.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Screen.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "progression/Items.h"
 #include "screens/GUiManager.h"
 
 namespace hs {
@@ -30,14 +27,9 @@ void InstallAssetFolder(const std::string& folder) {
 }
 
 GameSession::GameSession(const SessionOptions& options) {
-    // A session stands for one launch of the program: the process-wide values start fresh.
-    Items::IDs = 1;
-    MoveJoystick::direction = {};
-    MoveJoystick::angle = 0.0f;
-    FireJoystick::direction = {};
-    FireJoystick::angle = 0.0f;
-    FireJoystick::isDown = false;
-    Player::isCanPlayEatSou = false;
+    // A session stands for one launch of the program: the process-wide values
+    // start fresh (the screen's size too: backends set it after this).
+    ProcessState::ResetAll();
     GameManager::enemyCount = options.opponents;
     KeyValueStore::current = options.store ? options.store : &m_memoryStore;
     Random::InitState(options.seed);

@@ -5,6 +5,7 @@
 
 #include "match/GameManager.h"
 #include "match/ParticleManager.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "progression/XpManager.h"
@@ -12,6 +13,11 @@
 namespace hs {
 
 CollisionSystem* CollisionSystem::instance = nullptr;
+
+void CollisionSystem::ResetStatics() {
+    instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(CollisionSystem)
 
 namespace {
 constexpr float kEggSize = 0.5f;

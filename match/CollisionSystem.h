@@ -18,6 +18,7 @@ namespace hs {
 class CollisionSystem : public Behaviour {
 public:
     static CollisionSystem* instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     std::vector<GridCell> map;
     int32_t resolution = 100;

@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 #include "match/MoveJoystick.h"
 #include "match/Player.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
 
 namespace hs {
@@ -10,6 +11,13 @@ namespace hs {
 Vector2 FireJoystick::direction{};
 float FireJoystick::angle = 0.0f;
 bool FireJoystick::isDown = false;
+
+void FireJoystick::ResetStatics() {
+    direction = {};
+    angle = 0.0f;
+    isDown = false;
+}
+HS_RESETS_WITH_SESSION(FireJoystick)
 
 namespace {
 Player* HumanSnake() {

@@ -19,6 +19,7 @@ public:
     static Vector2 direction;
     static float angle;
     static bool isDown;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     void Start() override;
     void OnPointerDown(const PointerEventData& e) override;

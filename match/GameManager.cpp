@@ -11,6 +11,7 @@
 #include "match/nameScript.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -22,6 +23,12 @@ namespace hs {
 
 GameManager* GameManager::instance = nullptr;
 int GameManager::enemyCount = 20;
+
+void GameManager::ResetStatics() {
+    instance = nullptr;
+    enemyCount = 20;
+}
+HS_RESETS_WITH_SESSION(GameManager)
 
 GameManager::~GameManager() {
     if (instance == this) instance = nullptr;

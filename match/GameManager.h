@@ -29,6 +29,7 @@ class GameManager : public Behaviour {
 public:
     static GameManager* instance;
     static int enemyCount;  // 20 in the game; benchmarks and stress runs change it before the scene starts
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     GameState gameState = GameState::MainMenu;
     PlayerList allPlayers;

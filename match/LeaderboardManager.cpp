@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "match/GameManager.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/RichText.h"
 #include "platform/core/Time.h"
 
 namespace hs {
 
 LeaderboardManager* LeaderboardManager::instance = nullptr;
+
+void LeaderboardManager::ResetStatics() {
+    instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(LeaderboardManager)
 
 LeaderboardManager::~LeaderboardManager() {
     if (instance == this) instance = nullptr;

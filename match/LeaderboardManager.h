@@ -28,6 +28,7 @@ public:
 class LeaderboardManager : public Behaviour {
 public:
     static LeaderboardManager* instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     UIText* leaderList = nullptr;
     float updateTime = 1.0f;

@@ -1,11 +1,19 @@
 #include "match/MoveJoystick.h"
 
+#include "platform/core/ProcessState.h"
+
 #include <cmath>
 
 namespace hs {
 
 Vector2 MoveJoystick::direction{};
 float MoveJoystick::angle = 0.0f;
+
+void MoveJoystick::ResetStatics() {
+    direction = {};
+    angle = 0.0f;
+}
+HS_RESETS_WITH_SESSION(MoveJoystick)
 
 bool StickUpdate(RectTransform* back, RectTransform* knob, int32_t range, Vector2 pointer, Vector2& direction,
                  float& angle) {

@@ -17,6 +17,7 @@ public:
 
     static Vector2 direction;
     static float angle;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     void OnPointerDown(const PointerEventData& e) override { MyUpdate(e); }
     void OnDrag(const PointerEventData& e) override { MyUpdate(e); }

@@ -1,10 +1,16 @@
 #include "match/ParticleManager.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/core/Scene.h"
 
 namespace hs {
 
 ParticleManager* ParticleManager::instance = nullptr;
+
+void ParticleManager::ResetStatics() {
+    instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(ParticleManager)
 
 ParticleManager::~ParticleManager() {
     if (instance == this) instance = nullptr;

@@ -13,6 +13,7 @@ namespace hs {
 class ParticleManager : public Behaviour {
 public:
     static ParticleManager* instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     std::vector<ParticleSystem*> particles;  // idle effects; the back is the top
     const SceneObject* particlePrefab = nullptr;

@@ -9,6 +9,7 @@
 #include "match/GameManager.h"
 #include "match/poolManager.h"
 #include "platform/core/Camera.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -19,6 +20,11 @@
 namespace hs {
 
 bool Player::isCanPlayEatSou = false;
+
+void Player::ResetStatics() {
+    isCanPlayEatSou = false;
+}
+HS_RESETS_WITH_SESSION(Player)
 
 namespace {
 constexpr float kLengthPerSegment = 10.0f;

@@ -60,6 +60,7 @@ public:
 
     // Request flag for the eating sound; the sound component reads and clears it.
     static bool isCanPlayEatSou;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     // The virtual operations, in the order of their slots.
     virtual Point* getHead();

@@ -2,12 +2,18 @@
 
 #include "ads/MyAdsManager.h"
 #include "platform/core/InputField.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "progression/Items.h"
 
 namespace hs {
 
 nameScript* nameScript::instance = nullptr;
+
+void nameScript::ResetStatics() {
+    instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(nameScript)
 
 namespace {
 // Parts of the Latin handles: 24 x 21 = 504, the last one left empty.

@@ -15,6 +15,7 @@ class InputField;
 class nameScript : public Behaviour {
 public:
     static nameScript* instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     nameScript();
     ~nameScript() override;

@@ -2,11 +2,17 @@
 
 #include <bit>
 
+#include "platform/core/ProcessState.h"
 #include "platform/core/Scene.h"
 
 namespace hs {
 
 poolManager* poolManager::instance = nullptr;
+
+void poolManager::ResetStatics() {
+    instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(poolManager)
 
 poolManager::~poolManager() {
     if (instance == this) instance = nullptr;

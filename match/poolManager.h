@@ -18,6 +18,7 @@ namespace hs {
 class poolManager : public Behaviour, public ActivationObserver {
 public:
     static poolManager* instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     const SceneObject* eatableObject = nullptr;
     const SceneObject* bodyPart = nullptr;

@@ -3,11 +3,17 @@
 #include <string>
 
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/ProcessState.h"
 #include "screens/GUiManager.h"
 
 namespace hs {
 
 int Items::IDs = 1;
+
+void Items::ResetStatics() {
+    IDs = 1;
+}
+HS_RESETS_WITH_SESSION(Items)
 
 int Items::Get(const StoreKeys::IntKey& key) {
     const KeyValueStore* store = KeyValueStore::current;

@@ -13,9 +13,10 @@ namespace hs {
 
 class Items {
 public:
-    // Incremented by every computer snake that is constructed; never reset
-    // while the program runs (a new game session stands for a new run).
+    // Incremented by every computer snake that is constructed; back to 1
+    // only when a new game session starts (it stands for a new run).
     static int IDs;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     static int bestScore();
     static void bestScore(int value);

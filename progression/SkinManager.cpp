@@ -1,5 +1,6 @@
 #include "progression/SkinManager.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "progression/Items.h"
 #include "screens/GUiManager.h"
@@ -7,6 +8,11 @@
 namespace hs {
 
 SkinManager* SkinManager::instance = nullptr;
+
+void SkinManager::ResetStatics() {
+    instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(SkinManager)
 
 void SkinManager::Start() {
     selectedSkin = defaultSkin;

@@ -14,6 +14,7 @@ namespace hs {
 class SkinManager : public Behaviour {
 public:
     static SkinManager* instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     bool useSkinManager = true;
     Skin defaultSkin;

@@ -7,6 +7,7 @@
 #include "ads/AnalyticLogManager.h"
 #include "ads/MyAdsManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TextAssets.h"
 #include "platform/core/Time.h"
@@ -17,6 +18,11 @@
 namespace hs {
 
 XpManager* XpManager::instance = nullptr;
+
+void XpManager::ResetStatics() {
+    instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(XpManager)
 
 namespace {
 std::string_view Trim(std::string_view s) {

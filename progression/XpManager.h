@@ -16,6 +16,7 @@ namespace hs {
 class XpManager : public Behaviour {
 public:
     static XpManager* instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     int _killCount = 0;
     int _eatableCount = 0;

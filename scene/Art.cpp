@@ -5,7 +5,7 @@
 
 #include "platform/core/Painter.h"
 
-namespace hs::Art {
+namespace hs::Art::Paint {
 
 namespace {
 
@@ -316,9 +316,9 @@ SpritePtr Fleck() {
     return MakeSprite("fleck", img, kPixelsPerUnit);
 }
 
-}  // namespace hs::Art
+}  // namespace hs::Art::Paint
 
-namespace hs::Art {
+namespace hs::Art::Paint {
 
 namespace {
 void ToHsv(Color c, float& h, float& s, float& v) {
@@ -494,9 +494,9 @@ SpritePtr Icon(const char* what, int n) {
     return MakeSprite(std::string("icon-") + w, img, 100.0f);
 }
 
-}  // namespace hs::Art
+}  // namespace hs::Art::Paint
 
-namespace hs::Art {
+namespace hs::Art::Paint {
 
 SpritePtr Backdrop(int w, int h) {
     auto img = std::make_shared<Image>(w, h);
@@ -509,4 +509,4 @@ SpritePtr Backdrop(int w, int h) {
     return MakeSprite("backdrop", img, 100.0f);
 }
 
-}  // namespace hs::Art
+}  // namespace hs::Art::Paint

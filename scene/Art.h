@@ -2,6 +2,13 @@
 // The game's own pictures, painted when the scene is built: the snakes' parts,
 // the ground and border of the field, and the controls. Nothing is loaded
 // from files.
+//
+// Each distinct picture is painted once per process (scene/ArtCache.cpp):
+// a call with the same arguments as an earlier one returns the same sprites,
+// for this session and every later one. Painted sprites are never changed
+// afterwards, so sharing them is safe; the painting itself is in Art::Paint.
+
+#include <cstddef>
 
 #include "platform/core/Sprite.h"
 #include "progression/Skin.h"
@@ -38,5 +45,30 @@ SpritePtr Star(int pixels, Color fill);     // five-pointed star
 SpritePtr Bar(int w, int h, Color fill);    // a rounded bar for the experience fill
 SpritePtr Icon(const char* what, int pixels);
 SpritePtr Backdrop(int w, int h);           // the launch overlay's deep green with a soft light  // "skins", "boosters", "sound", "social", "video", "ghost", "grow"
+
+// The same pictures painted afresh on every call: what the entry points above
+// paint the first time they see their arguments.
+namespace Paint {
+Skin MakeSkin(const SkinColors& colors);
+SkinColors DefaultSkinColors();
+SpritePtr GroundTile();
+SpritePtr BorderTile();
+SpritePtr Disc(int pixels, Color fill, Color rim);
+SpritePtr RoundedBox(int w, int h, int radius, Color fill, Color rim, float rimWidth);
+SpritePtr StickRing();
+SpritePtr StickKnob();
+SpritePtr FireButton();
+SpritePtr Egg(Color shell, Color speckle);
+SpritePtr Fleck();
+Skin RecolorSkin(const Skin& base, float hueTurn, float saturation = 1.0f);
+SpritePtr Emblem(Color body, Color horn);
+SpritePtr Star(int pixels, Color fill);
+SpritePtr Bar(int w, int h, Color fill);
+SpritePtr Icon(const char* what, int pixels);
+SpritePtr Backdrop(int w, int h);
+}  // namespace Paint
+
+// How many pictures (sprites and skins) the cache holds.
+size_t CachedPictureCount();
 
 }  // namespace hs::Art

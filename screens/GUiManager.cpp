@@ -3,6 +3,7 @@
 #include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
 #include "platform/core/Browser.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -13,6 +14,11 @@
 namespace hs {
 
 GUiManager* GUiManager::instance = nullptr;
+
+void GUiManager::ResetStatics() {
+    instance = nullptr;
+}
+HS_RESETS_WITH_SESSION(GUiManager)
 
 namespace {
 void Show(SceneObject* o, bool on) {

@@ -19,6 +19,7 @@ namespace hs {
 class GUiManager : public Behaviour {
 public:
     static GUiManager* instance;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     // Launch overlay.
     SceneObject* loadingPanel = nullptr;

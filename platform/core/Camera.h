@@ -13,6 +13,7 @@ public:
     Color background = Color::Hex(0x10141C);
 
     static Camera* main;  // set by the scene builder, cleared when the camera goes
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     Camera() = default;
     Camera(const Camera&) = default;

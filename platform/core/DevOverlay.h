@@ -18,6 +18,7 @@ public:
     };
 
     static bool enabled;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     static void DrawLine(Vector3 from, Vector3 to, Color color) {
         if (enabled) s_lines.push_back({from, to, color});

@@ -9,8 +9,8 @@
 namespace hs {
 
 Engine::Engine() : m_scene(std::make_unique<Scene>()), m_events(*m_scene) {
-    Time::Reset();
-    Input::Reset();
+    Time::ResetStatics();
+    Input::ResetStatics();
 }
 
 Engine::~Engine() {

@@ -1,5 +1,7 @@
 #include "platform/core/Input.h"
 
+#include "platform/core/ProcessState.h"
+
 namespace hs {
 
 std::array<bool, static_cast<size_t>(Key::Count)> Input::s_down{};
@@ -18,10 +20,11 @@ void Input::EndFrame() {
     s_typed.clear();
 }
 
-void Input::Reset() {
+void Input::ResetStatics() {
     s_down.fill(false);
     s_held.fill(false);
     s_typed.clear();
 }
+HS_RESETS_WITH_SESSION(Input)
 
 }  // namespace hs

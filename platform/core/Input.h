@@ -28,7 +28,7 @@ public:
     static void ReleaseKey(Key key);
     static void TypeText(std::string_view utf8) { s_typed += utf8; }
     static void EndFrame();           // clears this frame's "went down" marks
-    static void Reset();
+    static void ResetStatics();  // nothing held or typed: for a new engine, and by ProcessState
 
 private:
     static constexpr size_t Index(Key k) { return static_cast<size_t>(k); }

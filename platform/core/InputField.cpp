@@ -2,12 +2,18 @@
 
 #include "platform/core/Graphic.h"
 #include "platform/core/Input.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
 namespace hs {
 
 InputField* InputField::s_focused = nullptr;
+
+void InputField::ResetStatics() {
+    s_focused = nullptr;
+}
+HS_RESETS_WITH_SESSION(InputField)
 
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }

@@ -33,6 +33,7 @@ public:
 
     // The field that has the keyboard, if any; backends open text input for it.
     static InputField* Focused() { return s_focused; }
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     static size_t CodePoints(std::string_view utf8);
     static std::string Truncate(std::string_view utf8, size_t codePoints);

@@ -4,13 +4,19 @@
 #include <cmath>
 
 #include "platform/core/Graphic.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/RectTransform.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/SpriteRenderer.h"
 #include "platform/core/Time.h"
 
 namespace hs {
+
+uint32_t ParticleSystem::s_bursts = 0;
+
+void ParticleSystem::ResetStatics() { s_bursts = 0; }
+HS_RESETS_WITH_SESSION(ParticleSystem)
 
 float ParticleSystem::Next01(uint32_t& seed) {
     seed = seed * 1664525u + 1013904223u;
@@ -20,8 +26,7 @@ float ParticleSystem::Next01(uint32_t& seed) {
 void ParticleSystem::Awake() {
     // Each burst gets its own stream, the same from run to run (an address
     // would differ with every launch and make screenshots unrepeatable).
-    static uint32_t bursts = 0;
-    m_seed ^= (++bursts) * 0x9E3779B9u;
+    m_seed ^= (++s_bursts) * 0x9E3779B9u;
     if (playOnAwake) Play();
 }
 

@@ -51,6 +51,7 @@ public:
     void BeforeDraw() override;
     void Play();
     void Stop();
+    static void ResetStatics();  // the burst count starts again: run by ProcessState
     bool IsPlaying() const { return m_playing; }
     // Whether its own flecks are to be drawn now, and their poses.
     bool ShowsFlecks() const;
@@ -86,6 +87,7 @@ private:
     bool m_playing = false;
     bool m_shown = true;   // the children may be switched on (as a template left them)
     uint32_t m_seed = 0x2545F491u;
+    static uint32_t s_bursts;  // bursts woken since the session started: each one's stream
 };
 
 }  // namespace hs

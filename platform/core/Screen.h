@@ -14,8 +14,11 @@ public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
 
-    static int width;   // pixels
-    static int height;  // pixels
+    // Pixels. A backend sets them (the headless one when made, the window's
+    // before every frame); a new session puts them back to 540 x 960 first.
+    static int width;
+    static int height;
+    static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
     // Pixels per canvas unit.
     static float CanvasScale() {

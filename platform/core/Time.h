@@ -11,7 +11,8 @@ public:
     static long long frameCount;   // frames started since the scene started
     static int targetFrameRate;    // what the backends pace to
 
-    static void Reset() {
+    // As at launch; also run by every new engine, whose scene starts the clock.
+    static void ResetStatics() {
         deltaTime = 0.0f;
         time = 0.0;
         frameCount = 0;

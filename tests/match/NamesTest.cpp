@@ -7,11 +7,14 @@
 #include "platform/core/RichText.h"
 #include "platform/core/Random.h"
 #include "tests/match/ArenaFixture.h"
+#include "tests/progression/ProfileFixture.h"
 
 namespace hs {
 namespace {
 
 using NamesTest = ArenaFixture;
+// The names themselves, without the menu that shows them.
+using NameListTest = ProfileFixture;
 
 TEST_F(NamesTest, WithoutAStoredNameTheDefaultNameIsUsedAndTheFieldIsEmpty) {
     nameScript& names = *nameScript::instance;
@@ -47,8 +50,10 @@ TEST_F(NamesTest, AStoredNameEqualToTheDefaultLeavesTheFieldEmpty) {
     EXPECT_EQ(session->Arena().nameField->text(), "");
 }
 
-TEST_F(NamesTest, EveryNicknameComesUpAndNamesRepeat) {
-    nameScript& names = *nameScript::instance;
+TEST_F(NameListTest, EveryNicknameComesUpAndNamesRepeat) {
+    nameScript& names = Alone<nameScript>();
+    scene.Begin();
+    ASSERT_EQ(nameScript::instance, &names);
     ASSERT_EQ(names.textList_1.size(), 114u);
     ASSERT_EQ(names.textList.size(), 504u);
     EXPECT_EQ(std::count(names.textList.begin(), names.textList.end(), ""), 1);

@@ -4,13 +4,17 @@
 
 #include "screens/GUiManager.h"
 #include "tests/match/ArenaFixture.h"
+#include "tests/progression/ProfileFixture.h"
 
 namespace hs {
 namespace {
 
+// The profile's keys over the store: no scene needed.
+using ProfileTest = ProfileFixture;
+// What the profile changes on the screens and in the arena.
 using ItemsTest = ArenaFixture;
 
-TEST_F(ItemsTest, AFreshProfileReadsTheDefaults) {
+TEST_F(ProfileTest, AFreshProfileReadsTheDefaults) {
     EXPECT_EQ(Items::coinCountPlayerHas(), 50);
     EXPECT_EQ(Items::ghostBoosterYouHave(), 1);
     EXPECT_EQ(Items::doubleGrowBoosterYouHave(), 1);
@@ -23,7 +27,7 @@ TEST_F(ItemsTest, AFreshProfileReadsTheDefaults) {
     EXPECT_EQ(Items::unlockedExperienceSkins(), "0_");
 }
 
-TEST_F(ItemsTest, EverySetterStoresAndFlushes) {
+TEST_F(ProfileTest, EverySetterStoresAndFlushes) {
     struct Case {
         const char* key;
         void (*set)(int);
@@ -54,7 +58,7 @@ TEST_F(ItemsTest, SettingCoinsRefreshesTheCounterAtOnce) {
     EXPECT_EQ(store.GetInt("coinCountPlayerHas", 0), 120);
 }
 
-TEST_F(ItemsTest, UnlockListsNeedAnUnderscoreOnBothSides) {
+TEST_F(ProfileTest, UnlockListsNeedAnUnderscoreOnBothSides) {
     std::string premium = Items::unlockedPrimativeSkins();
     premium = Items::AddToUnlockList(premium, 1);
     premium = Items::AddToUnlockList(premium, 10);

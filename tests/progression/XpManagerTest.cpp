@@ -6,6 +6,7 @@
 #include "progression/SkinManager.h"
 #include "screens/GUiManager.h"
 #include "tests/match/QuietArena.h"
+#include "tests/progression/ProfileFixture.h"
 
 namespace hs {
 namespace {
@@ -32,7 +33,16 @@ TEST_F(XpManagerTest, TheShippedTableCoversEveryVeteranLevel) {
     EXPECT_EQ(gui().nextXpLevelText->text, std::to_string(xp().xpLevelLimits[1]));
 }
 
-TEST_F(XpManagerTest, LoadingSkipsATrailingLineFeedAndStopsAtABadLine) {
+// Reading the table is the manager's own business: it needs no arena.
+class XpTable : public ProfileFixture {
+protected:
+    XpManager& xp() { return m_xp; }
+
+private:
+    XpManager& m_xp = Alone<XpManager>();
+};
+
+TEST_F(XpTable, LoadingSkipsATrailingLineFeedAndStopsAtABadLine) {
     struct Case { const char* text; bool ok; std::vector<int> entries; };
     const Case cases[] = {{"10\n20\n30", true, {10, 20, 30}},
                           {"10\n20\n30\n", true, {10, 20, 30}},
