@@ -19,7 +19,7 @@ class ProfileFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ProcessState::ResetAll();
-        InstallAssetFolder();
+        InstallAssetFolder(HORNSNAKE_ASSET_DIR);
         m_oldStore = KeyValueStore::current;
         KeyValueStore::current = &store;
     }
