@@ -31,7 +31,7 @@ constexpr size_t kItemsReservedPerCell = 4;
 Color ColourOf(const SceneObject& go) {
     const SpriteRenderer* r = go.GetComponent<SpriteRenderer>();
     if (!r || !r->sprite) return Color::White();
-    Color s = r->sprite->averageColor;
+    Color s = r->sprite->AverageColor();
     return {s.r * r->color.r, s.g * r->color.g, s.b * r->color.b, 1.0f};
 }
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
-// The game's own pictures, painted when the scene is built: the snakes' parts,
-// the ground and border of the field, and the controls. Nothing is loaded
-// from files.
+// The game's own pictures, painted in code: the snakes' parts, the ground and
+// border of the field, and the controls. Nothing is loaded from files.
 //
-// Each distinct picture is painted once per process (scene/ArtCache.cpp):
-// a call with the same arguments as an earlier one returns the same sprites,
-// for this session and every later one. Painted sprites are never changed
+// Building the scene only sizes its pictures: each sprite's image is painted
+// the first time its pixels are needed (drawn, or averaged for an eating
+// burst), so a run that never draws paints next to nothing. Each distinct
+// picture is made once per process (scene/ArtCache.cpp): a call with the
+// same arguments as an earlier one returns the same sprites, for this session
+// and every later one, painted or not yet. Painted sprites are never changed
 // afterwards, so sharing them is safe; the painting itself is in Art::Paint.
 
 #include <cstddef>
@@ -46,8 +48,9 @@ SpritePtr Bar(int w, int h, Color fill);    // a rounded bar for the experience 
 SpritePtr Icon(const char* what, int pixels);
 SpritePtr Backdrop(int w, int h);           // the launch overlay's deep green with a soft light  // "skins", "boosters", "sound", "social", "video", "ghost", "grow"
 
-// The same pictures painted afresh on every call: what the entry points above
-// paint the first time they see their arguments.
+// The same pictures made afresh on every call: what the entry points above
+// make the first time they see their arguments. Each paints itself when its
+// pixels are first read, as the cached ones do.
 namespace Paint {
 Skin MakeSkin(const SkinColors& colors);
 SkinColors DefaultSkinColors();
@@ -70,5 +73,8 @@ SpritePtr Backdrop(int w, int h);
 
 // How many pictures (sprites and skins) the cache holds.
 size_t CachedPictureCount();
+// How many images this process has painted so far, cached or not: tests use
+// it to see what building, playing and drawing a frame cost in painting.
+size_t PaintedPictureCount();
 
 }  // namespace hs::Art

@@ -1,14 +1,16 @@
-// Art's entry points: every distinct picture painted once per process.
+// Art's entry points: every distinct picture made once per process.
 //
-// Painting dominates building the scene (distances to outlines, recolouring
-// 36 skins), and every session, test and benchmark builds one. A picture is
-// kept under its painter's name and the exact bits of its arguments; a call
-// with the same ones gets the same sprites back. That is safe because the
-// painters read nothing but their arguments and a painted sprite is never
-// changed afterwards (sprites are handed out as const, and nothing writes
-// into their images), and the renderers key their textures by image, so a
-// shared picture is uploaded once per renderer. The cache lives as long as
-// the process: its sprites outlive the scenes that show them.
+// Painting was most of building the scene (distances to outlines, recolouring
+// 36 skins), and every session, test and benchmark builds one. The pictures
+// now paint themselves when first needed, but a picture still paints once
+// per process only if every caller gets the same sprite: it is kept under its
+// painter's name and the exact bits of its arguments, and a call with the
+// same ones gets the same sprites back, painted or not yet. That is safe
+// because the painters read nothing but their arguments and a painted sprite
+// is never changed afterwards (sprites are handed out as const, and nothing
+// writes into their images), and the renderers key their textures by image,
+// so a shared picture is uploaded once per renderer. The cache lives as long
+// as the process: its sprites outlive the scenes that show them.
 
 #include <cstdint>
 #include <cstring>
@@ -69,8 +71,9 @@ Cache& TheCache() {
     return cache;
 }
 
-// The stored picture, or the painted one stored first. Painting happens
-// outside the lock; two threads painting the same picture keep the first.
+// The stored picture, or the made one stored first. Making happens outside
+// the lock; two threads making the same picture keep the first. (Painting it
+// happens later, on the thread that draws.)
 template <class T, class Paint>
 T Cached(std::map<std::string, T> Cache::*table, const Key& key, Paint&& paint) {
     Cache& c = TheCache();

@@ -1,7 +1,8 @@
 #pragma once
-// Paints the game's own art into images at start-up: anti-aliased circles,
-// ellipses, rounded boxes, capsules and polygons, with flat or computed
-// colours. Coordinates are pixels, y down, measured to pixel centres + 0.5.
+// Paints the game's own art into images (when a picture is first needed):
+// anti-aliased circles, ellipses, rounded boxes, capsules and polygons, with
+// flat or computed colours. Coordinates are pixels, y down, measured to pixel
+// centres + 0.5.
 
 #include <functional>
 #include <vector>

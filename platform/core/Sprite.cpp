@@ -1,6 +1,7 @@
 #include "platform/core/Sprite.h"
 
 #include <cmath>
+#include <utility>
 
 namespace hs {
 
@@ -20,9 +21,21 @@ Color Image::Unpack(uint32_t v) {
             static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 24) & 0xFF) / 255.0f};
 }
 
+void Image::PaintNow() const {
+    // The painting works on a canvas of its own, an eager image, and the
+    // result moves in: what it paints is exactly what it would paint into a
+    // fresh image, Touch counts included.
+    Painting paint = std::move(m_paint);
+    m_paint = nullptr;
+    Image canvas(m_width, m_height);
+    paint(canvas);
+    m_pixels = std::move(canvas.m_pixels);
+    m_version = canvas.m_version;
+}
+
 Color Image::AverageColor() const {
     double r = 0, g = 0, b = 0, w = 0;
-    for (uint32_t v : m_pixels) {
+    for (uint32_t v : Pixels()) {
         Color c = Unpack(v);
         r += c.r * c.a;
         g += c.g * c.a;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ void ExpectSamePicture(const Sprite& a, const Sprite& b, const char* what) {
     EXPECT_EQ(a.image->Width(), b.image->Width()) << what;
     EXPECT_EQ(a.image->Height(), b.image->Height()) << what;
     EXPECT_TRUE(a.image->Pixels() == b.image->Pixels()) << what << ": pixels differ";
+    const Color ca = a.AverageColor(), cb = b.AverageColor();
+    EXPECT_TRUE(ca.r == cb.r && ca.g == cb.g && ca.b == cb.b && ca.a == cb.a) << what << ": average colours differ";
 }
 
 TEST(ArtCache, EachPictureIsPaintedOnceAndExactlyAsThePainterPaintsIt) {
@@ -130,6 +133,68 @@ TEST(ArtCache, PlayingAndDrawingLeaveThePicturesAsPainted) {
             EXPECT_TRUE(s->image->Pixels() == it->second.first) << s->name << ": pixels changed";
         });
         EXPECT_GT(checked, 20u);
+    }
+    Log::SetSink(std::move(old));
+}
+
+// Building a scene only sizes its pictures: a run that never draws paints
+// nothing but the pictures of what is eaten (their colour tints the burst),
+// and a drawn frame paints what it shows. Earlier tests in this process may
+// have painted shared pictures already, so only what changes is looked at.
+TEST(ArtCache, PicturesArePaintedWhenFirstDrawnOrEaten) {
+    Log::Sink old = Log::SetSink([](std::string_view) {});
+    {
+        const size_t paintedBefore = Art::PaintedPictureCount();
+        GameSession session;
+        EXPECT_EQ(Art::PaintedPictureCount(), paintedBefore) << "building the scene painted pictures";
+
+        // Each picture once, though many segments and controls share one.
+        auto everyPicture = [&] {
+            std::map<const Image*, std::string> all;
+            auto add = [&](const SpritePtr& s) {
+                if (s && s->image) all.emplace(s->image.get(), s->name);
+            };
+            for (const auto& o : session.GetScene().Objects()) {
+                if (const auto* r = o->GetComponent<SpriteRenderer>()) add(r->sprite);
+                if (const auto* i = o->GetComponent<UIImage>()) add(i->sprite);
+            }
+            return all;
+        };
+        std::set<const Image*> paintedEarlier;
+        size_t unpainted = 0;
+        for (const auto& [image, name] : everyPicture()) {
+            if (image->Painted())
+                paintedEarlier.insert(image);
+            else
+                ++unpainted;
+        }
+
+        Autopilot pilot;
+        session.PressStart();
+        for (int f = 0; f < 600; ++f) {
+            pilot.BeforeFrame(session, f);
+            session.Step(1);
+        }
+        const std::set<std::string> eatable = {"egg", "body", "head", "tail"};
+        size_t paintedInPlay = 0;
+        for (const auto& [image, name] : everyPicture()) {
+            if (!image->Painted() || paintedEarlier.count(image)) continue;
+            ++paintedInPlay;
+            EXPECT_TRUE(eatable.count(name)) << name << ": painted with nothing drawn, and nobody eats it";
+        }
+        EXPECT_LE(paintedInPlay * 2, unpainted) << "play without drawing painted most of the pictures";
+
+        SoftwareTarget target(108, 192);
+        ASSERT_TRUE(target.Ok()) << target.Error();
+        SdlRenderer renderer(target.Renderer());
+        renderer.Draw(session.GetScene());
+        size_t drawn = 0;
+        for (const SpriteRenderer* r : session.GetScene().SpriteRenderers()) {
+            if (!r->sprite || !r->sprite->image || r->color.a <= 0.0f || !r->Object().ActiveInHierarchy()) continue;
+            ++drawn;
+            EXPECT_TRUE(r->sprite->image->Painted()) << r->sprite->name << ": drawn but not painted";
+        }
+        EXPECT_GT(drawn, 20u);
     }
     Log::SetSink(std::move(old));
 }
