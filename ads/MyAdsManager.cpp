@@ -34,6 +34,8 @@ void MyAdsManager::CommonInsertAds() { Log::Write("interstitial requested"); }
 void MyAdsManager::onVideoComplete(int adTypeNum) {
     const std::optional<RewardKind> kind = RewardKindOf(adTypeNum);
     if (!kind) return;  // a number that names no reward grants nothing
+    // What a reward grants and the watched-video total are saved together.
+    Items::Batch batch;
     switch (*kind) {
         case RewardKind::FreeCoins:
             AddFreeCoins("免费蛇币");

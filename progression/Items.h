@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/KeyValueStore.h"
 #include "progression/StoreKeys.h"
 
 namespace hs {
@@ -50,6 +51,11 @@ public:
     static std::string Get(const StoreKeys::TextKey& key);
     static void Set(const StoreKeys::TextKey& key, std::string_view value);  // flushes
     static bool Has(const StoreKeys::TextKey& key);
+
+    // One change of several values saved in one commit, over the current
+    // store: open one for as long as the change lasts. Every setter inside
+    // still stores at once; the flush comes once, as the batch ends.
+    using Batch = KeyValueStore::Batch;
 };
 
 }  // namespace hs

@@ -128,6 +128,10 @@ void XpManager::CalculateXPlevel(bool isDouble) {
     }
     GUiManager* gui = GUiManager::instance;
     if (gui) gui->SetDoubleXpPopUp(false, 0);
+    // The experience, the level, the level's coins, the veteran skins and the
+    // skin put on: one save, so a kill half-way through never loses a level's
+    // worth of experience.
+    Items::Batch batch;
     if (isDouble) earnedXP *= 2;
     Items::currentInterXp(Items::currentInterXp() + earnedXP);
 

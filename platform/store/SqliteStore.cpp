@@ -175,10 +175,20 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes)) : std::string();
 }
 
-// Steps once and resets; the step's result, with SQLite's message on failure.
+// Steps a statement on the open profile, through the test seam when one is
+// set; the step's result, with SQLite's message on failure.
+int Step(sqlite3* db, sqlite3_stmt* statement, std::string* error) {
+    int rc = SQLITE_OK;
+    if (SqliteStore::statementHook) rc = SqliteStore::statementHook(sqlite3_sql(statement));
+    const bool refused = rc != SQLITE_OK;
+    if (!refused) rc = sqlite3_step(statement);
+    if (error && rc != SQLITE_ROW && rc != SQLITE_DONE) *error = refused ? sqlite3_errstr(rc) : sqlite3_errmsg(db);
+    return rc;
+}
+
+// Steps once and resets.
 int StepOnce(sqlite3* db, sqlite3_stmt* statement, std::string& error) {
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    const int rc = Step(db, statement, &error);
     sqlite3_reset(statement);
     return rc;
 }
@@ -208,6 +218,8 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
+std::function<int(std::string_view sql)> SqliteStore::statementHook;
+
 SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {}
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& folder) {
@@ -220,7 +232,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& folder) {
 SqliteStore::~SqliteStore() {
     if (KeyValueStore::current == this) KeyValueStore::current = nullptr;
     if (!m_db) return;
-    Flush();
+    Commit();
     Close();
 }
 
@@ -354,7 +366,7 @@ void SqliteStore::Close() {
 // Looks the key up; on true its row stays on m_get until EndFind.
 bool SqliteStore::Find(std::string_view key) const {
     BindText(m_get, 1, key);
-    const int rc = sqlite3_step(m_get);
+    const int rc = Step(m_db, m_get, nullptr);
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE && !m_readErrorLogged) {
         m_readErrorLogged = true;
@@ -431,7 +443,7 @@ void SqliteStore::Put(std::string_view key, int kind, long long number, std::str
     if (rc != SQLITE_DONE && m_writeError.empty()) m_writeError = "\"" + std::string(key) + "\": " + error;
 }
 
-bool SqliteStore::Flush() {
+bool SqliteStore::Commit() {
     if (!m_db) return false;  // nothing can be saved; Open has said why
     const std::string writeError = m_writeError;
     m_writeError.clear();

@@ -22,8 +22,9 @@
 //   holds the mark and the table, so profile.db is never a half-made file.
 //
 // Saving: every write goes into an open transaction and is seen by reads at
-// once; Flush() commits it. A failed Flush logs one line, returns false and
-// drops the writes it could not save, so reads show the last good save again.
+// once; Flush() commits it (inside a Batch, the end of the batch does). A
+// failed commit logs one line, returns false and drops the writes it could
+// not save, so reads show the last good save again.
 // Destroying the store flushes what is pending (the game saves on quit).
 // Every read is a query: nothing is cached.
 //
@@ -44,6 +45,7 @@
 // Flush() returns false without logging again (nothing can be saved; Open
 // already said why).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,11 +76,19 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
-    bool Flush() override;
 
     // Where the profile is (or would be, when the store lives in memory).
     const std::string& Path() const { return m_path; }
     bool IsPersistent() const { return m_db != nullptr; }
+
+    // Test seam, null in the game: run before every statement the store steps
+    // on an open profile, with the statement's SQL. A result other than
+    // SQLITE_OK (0) fails the statement with that code without running it, as
+    // a full disk would; a test may also end the process there, as a kill would.
+    static std::function<int(std::string_view sql)> statementHook;
+
+protected:
+    bool Commit() override;
 
 private:
     enum class Verdict { Ours, Damaged, Newer, Unusable };

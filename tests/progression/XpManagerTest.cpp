@@ -1,7 +1,18 @@
 #include "progression/XpManager.h"
 
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+
 #include "ads/MyAdsManager.h"
 #include "platform/core/Time.h"
+#include "platform/store/SqliteStore.h"
 #include "progression/Items.h"
 #include "progression/SkinManager.h"
 #include "screens/GUiManager.h"
@@ -200,6 +211,120 @@ TEST_F(XpManagerTest, ARevivalRestartsTheCountAndTheClock) {
     gm->Resurgence(true);
     EXPECT_EQ(xp().KillCount(), 0);
     EXPECT_NEAR(xp().gameStartTime, static_cast<float>(Time::time), 1e-3f);
+}
+
+// A level-up saved to a real profile file, with the game killed before each
+// statement the store runs in turn: the file must hold the profile from
+// before the level-up or the one after it, never a mix.
+class LevelUpKilled : public XpManagerTest {
+protected:
+    struct Saved {
+        int level, inter, coins, skin, skinType;
+        std::string veterans;
+        bool operator==(const Saved& o) const {
+            return std::tie(level, inter, coins, skin, skinType, veterans) ==
+                   std::tie(o.level, o.inter, o.coins, o.skin, o.skinType, o.veterans);
+        }
+    };
+    friend void PrintTo(const Saved& s, std::ostream* out) {
+        *out << "level " << s.level << " / " << s.inter << ", " << s.coins << " coins, veterans " << s.veterans
+             << ", skin " << s.skin << " of list " << s.skinType;
+    }
+    static constexpr int kFinished = 40, kKilled = 41, kNoFile = 42;
+
+    void SetUp() override {
+        XpManagerTest::SetUp();
+        std::string pattern = ::testing::TempDir() + "hornsnake-levelup-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override {
+        SqliteStore::statementHook = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+        XpManagerTest::TearDown();
+    }
+    // Level 4 with 80 experience and 70 coins, no veteran skin yet.
+    void WriteStart() {
+        std::error_code ec;
+        for (const char* name : {"profile.db", "profile.db-journal"}) std::filesystem::remove(m_folder + "/" + name, ec);
+        std::unique_ptr<SqliteStore> file = SqliteStore::Open(m_folder);
+        ASSERT_TRUE(file->IsPersistent());
+        file->SetInt(StoreKeys::currentXpLevel.name, 4);
+        file->SetInt(StoreKeys::currentInterXp.name, 80);
+        file->SetInt(StoreKeys::coinCountPlayerHas.name, 70);
+    }
+    Saved Read() {
+        std::unique_ptr<SqliteStore> file = SqliteStore::Open(m_folder);
+        KeyValueStore* old = KeyValueStore::current;
+        KeyValueStore::current = file.get();
+        Saved s{Items::currentXpLevel(), Items::currentInterXp(), Items::coinCountPlayerHas(),
+                Items::lastSelectedSkinID(), Items::lastSelectedSkinTypeIndex(), Items::unlockedExperienceSkins()};
+        KeyValueStore::current = old;
+        return s;
+    }
+    // The experience gathered since level 1.
+    int Total(const Saved& s) {
+        int total = s.inter;
+        for (int level = 1; level < s.level; ++level) total += xp().Threshold(level);
+        return total;
+    }
+    // Applies 600 experience in a child process over the profile file; the
+    // child ends itself before its statement number killAt (0: never). The
+    // child's exit code; *statements gets how many statements it ran.
+    int LevelUpInChild(int killAt, int* statements = nullptr) {
+        int fds[2];
+        if (pipe(fds) != 0) return -1;
+        const pid_t child = fork();
+        if (child < 0) return -1;
+        if (child == 0) {
+            close(fds[0]);
+            std::unique_ptr<SqliteStore> file = SqliteStore::Open(m_folder);
+            if (!file->IsPersistent()) _exit(kNoFile);
+            KeyValueStore::current = file.get();
+            int count = 0;
+            SqliteStore::statementHook = [&](std::string_view) {
+                if (++count == killAt) _exit(kKilled);  // no destructor runs: as a kill
+                return 0;
+            };
+            Apply(600);
+            SqliteStore::statementHook = nullptr;
+            if (write(fds[1], &count, sizeof count) != sizeof count) _exit(1);
+            _exit(kFinished);  // nothing but the level-up's own saves reach the file
+        }
+        close(fds[1]);
+        int count = 0;
+        const bool told = read(fds[0], &count, sizeof count) == sizeof count;
+        close(fds[0]);
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+        if (statements && told) *statements = count;
+        return WEXITSTATUS(status);
+    }
+
+    std::string m_folder;
+};
+
+TEST_F(LevelUpKilled, TheProfileHoldsTheWholeLevelUpOrNoneOfIt) {
+    SmallTable();
+    WriteStart();
+    const Saved before = Read();
+    ASSERT_EQ(before, (Saved{4, 80, 70, -1, 0, "0_"}));
+    int statements = 0;
+    ASSERT_EQ(LevelUpInChild(0, &statements), kFinished);
+    const Saved after = Read();
+    // 680 = 250 + 250 + 180: two levels, veteran skin 1 worn, the level's coins once.
+    ASSERT_EQ(after, (Saved{6, 180, 120, 1, 1, "0_1_"}));
+    ASSERT_GT(statements, 0);
+    ASSERT_LT(statements, 200) << "a level-up should take a handful of statements";
+    for (int killAt = 1; killAt <= statements; ++killAt) {
+        SCOPED_TRACE("killed before statement " + std::to_string(killAt) + " of " + std::to_string(statements));
+        WriteStart();
+        ASSERT_EQ(LevelUpInChild(killAt), kKilled);
+        const Saved left = Read();
+        EXPECT_GE(Total(left), Total(before)) << "experience was lost";
+        EXPECT_TRUE(left == before || left == after) << ::testing::PrintToString(left);
+    }
 }
 
 }  // namespace
