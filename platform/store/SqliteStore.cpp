@@ -229,6 +229,16 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& folder) {
     return store;
 }
 
+bool SqliteStore::RunSqlOnFile(const std::string& path, const std::string& sql, std::string* error) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db);
+    return rc == SQLITE_OK;
+}
+
 SqliteStore::~SqliteStore() {
     if (KeyValueStore::current == this) KeyValueStore::current = nullptr;
     if (!m_db) return;
@@ -323,8 +333,14 @@ SqliteStore::Verdict SqliteStore::Inspect(std::string& why) {
         why = "the table of values is missing";
         return Verdict::Damaged;
     }
+    // A row that breaks the table's CHECK is one unreadable value, not a
+    // damaged file: the check looks at the file's structure only, and each
+    // read tells such a row for itself.
     std::string check;
+    rc = sqlite3_exec(m_db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failure(rc, sqlite3_errmsg(m_db));
     rc = QueryFirst(m_db, "PRAGMA quick_check", nullptr, &check, error);
+    sqlite3_exec(m_db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);  // the game's own writes are checked
     if (rc != SQLITE_ROW) return failure(rc, error);
     if (check != "ok") {
         for (char& c : check)
@@ -380,13 +396,35 @@ void SqliteStore::EndFind() const {
     sqlite3_clear_bindings(m_get);
 }
 
+// The kind of the row on m_get, or 0 when the row cannot be read as either
+// kind (the file was written by something else than this game, or a bit
+// flipped inside a value); the first time for a key, a line says why.
+int SqliteStore::RowKind(std::string_view key) const {
+    std::string why;
+    const int kindType = sqlite3_column_type(m_get, 0);
+    const long long kind = sqlite3_column_int64(m_get, 0);
+    const int valueType = sqlite3_column_type(m_get, kind == kKindInteger ? 1 : 2);
+    if (kindType != SQLITE_INTEGER || (kind != kKindInteger && kind != kKindText)) {
+        why = "its kind is " + (kindType == SQLITE_INTEGER ? std::to_string(kind) : std::string("not a number"));
+    } else if (kind == kKindInteger && valueType != SQLITE_INTEGER) {
+        why = valueType == SQLITE_NULL ? "the number is missing" : "it is not a whole number";
+    } else if (kind == kKindInteger) {
+        const long long value = sqlite3_column_int64(m_get, 1);
+        if (value < INT_MIN || value > INT_MAX) why = "the number " + std::to_string(value) + " is out of range";
+    } else if (valueType != SQLITE_TEXT) {
+        why = valueType == SQLITE_NULL ? "the text is missing" : "it is not a text";
+    }
+    if (why.empty()) return static_cast<int>(kind);
+    if (m_unreadableLogged.insert(std::string(key)).second)
+        Log::Write("profile: the value of \"" + std::string(key) + "\" in " + m_path + " cannot be read (" + why +
+                   "); it reads as its default until the game saves it again");
+    return 0;
+}
+
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
     if (!m_db) return m_memory.GetInt(key, defaultValue);
     int result = defaultValue;
-    if (Find(key) && sqlite3_column_int(m_get, 0) == kKindInteger && sqlite3_column_type(m_get, 1) == SQLITE_INTEGER) {
-        const long long value = sqlite3_column_int64(m_get, 1);
-        if (value >= INT_MIN && value <= INT_MAX) result = static_cast<int>(value);
-    }
+    if (Find(key) && RowKind(key) == kKindInteger) result = static_cast<int>(sqlite3_column_int64(m_get, 1));
     EndFind();
     return result;
 }
@@ -394,15 +432,15 @@ int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
     if (!m_db) return m_memory.GetString(key, defaultValue);
     std::string result(defaultValue);
-    if (Find(key) && sqlite3_column_int(m_get, 0) == kKindText && sqlite3_column_type(m_get, 2) != SQLITE_NULL)
-        result = ColumnText(m_get, 2);
+    if (Find(key) && RowKind(key) == kKindText) result = ColumnText(m_get, 2);
     EndFind();
     return result;
 }
 
+// A row that cannot be read counts as absent, as its default does.
 bool SqliteStore::HasKey(std::string_view key) const {
     if (!m_db) return m_memory.HasKey(key);
-    const bool found = Find(key);
+    const bool found = Find(key) && RowKind(key) != 0;
     EndFind();
     return found;
 }

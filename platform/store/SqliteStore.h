@@ -13,7 +13,11 @@
 //       tvalue TEXT                                      -- the UTF-8 text when kind = 2, else NULL
 //     ) WITHOUT ROWID;
 //   A key holds one kind at a time; reading it as the other kind gives the
-//   default, and writing the other kind replaces it.
+//   default, and writing the other kind replaces it. A row the game could not
+//   have written (a kind outside the check, text or a fraction or a number
+//   beyond an int where an integer belongs, no text where a text belongs)
+//   reads as the default and as absent, with one line the first time its key
+//   is read; it stays in the file until the game writes that key.
 // - Rollback journal (journal_mode = DELETE) with synchronous = FULL. A save is
 //   one transaction: if the game is killed in the middle of one, the next start
 //   rolls the leftover profile.db-journal back, so each save is either all
@@ -31,8 +35,8 @@
 // Opening, each case logs at most one line (starting with "profile:"):
 // - no profile.db yet: a new, empty profile is made.
 // - profile.db is damaged or is not ours (not a database, an empty file, a
-//   failed quick_check, another application_id, no kv table): it and its
-//   journals (-journal, -wal, -shm) are moved aside to
+//   failed quick_check of its structure, another application_id, no kv
+//   table): it and its journals (-journal, -wal, -shm) are moved aside to
 //   profile.db.damaged-YYYYMMDD-HHMMSS (local time; "-2", "-3"... when taken),
 //   the journals keeping their suffix, and the game starts from a new profile.
 //   A leftover journal beside a file whose header is sound is rolled back by
@@ -47,6 +51,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -87,6 +92,11 @@ public:
     // a full disk would; a test may also end the process there, as a kill would.
     static std::function<int(std::string_view sql)> statementHook;
 
+    // Test seam: runs SQL on the profile file at path as another program
+    // could (CHECK constraints off, so a test can leave rows the game never
+    // writes); false with SQLite's message in *error when it failed.
+    static bool RunSqlOnFile(const std::string& path, const std::string& sql, std::string* error = nullptr);
+
 protected:
     bool Commit() override;
 
@@ -100,6 +110,7 @@ private:
     void Close();
     bool Find(std::string_view key) const;
     void EndFind() const;
+    int RowKind(std::string_view key) const;
     void Put(std::string_view key, int kind, long long number, std::string_view text);
 
     std::string m_path;
@@ -111,6 +122,7 @@ private:
     sqlite3_stmt* m_rollback = nullptr;
     std::string m_writeError;  // the first write that failed since the last flush
     mutable bool m_readErrorLogged = false;
+    mutable std::set<std::string, std::less<>> m_unreadableLogged;  // keys whose row was reported unreadable
     MemoryStore m_memory;  // holds the values when the store lives in memory
 };
 

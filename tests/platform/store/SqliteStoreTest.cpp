@@ -342,6 +342,87 @@ TEST_F(SqliteStoreTest, KillingTheGameMidSaveNeverLeavesHalfASave) {
     }
 }
 
+struct BadRow {
+    const char* name;
+    const char* key;
+    const char* values;  // kind, ivalue, tvalue as SQL
+    bool number;         // the game reads the key as a number
+};
+
+void PrintTo(const BadRow& row, std::ostream* out) { *out << row.name; }
+
+const BadRow kBadRows[] = {
+    {"kind_outside_the_check", "coins", "7, 5, NULL", true},
+    {"text_where_a_number_belongs", "coins", "1, 'many', NULL", true},
+    {"number_beyond_an_int", "coins", "1, 1099511627776, NULL", true},
+    {"fraction_where_a_whole_number_belongs", "coins", "1, 2.5, NULL", true},
+    {"text_kind_without_text", "name", "2, NULL, NULL", false},
+    {"text_kind_holding_bytes", "name", "2, NULL, x'00ff'", false},
+};
+
+class UnreadableRow : public SqliteStoreTest, public ::testing::WithParamInterface<BadRow> {};
+
+TEST_P(UnreadableRow, ReadsAsItsDefaultAloneAndIsKeptUntilTheGameWritesIt) {
+    const BadRow& row = GetParam();
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        store->SetInt("coins", 90);
+        store->SetString("name", "Horn");
+        store->SetInt("level", 7);
+    }
+    std::string error;
+    ASSERT_TRUE(SqliteStore::RunSqlOnFile(
+        ProfilePath(), "INSERT OR REPLACE INTO kv(key, kind, ivalue, tvalue) VALUES ('" + std::string(row.key) + "', " +
+                           row.values + ")",
+        &error))
+        << error;
+    const std::string bytes = ReadFile(ProfilePath());
+    auto readKey = [&](const SqliteStore& store) {
+        return row.number ? std::to_string(store.GetInt(row.key, -1)) : store.GetString(row.key, "default");
+    };
+    const std::string shownDefault = row.number ? "-1" : "default";
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(NamesIn(m_folder, {}), std::vector<std::string>{"profile.db"}) << "the profile was moved aside";
+        EXPECT_EQ(readKey(*store), shownDefault);
+        EXPECT_EQ(readKey(*store), shownDefault);
+        EXPECT_FALSE(store->HasKey(row.key));
+        ASSERT_EQ(m_lines.size(), 1u) << "one line for the key, however often it is read";
+        EXPECT_TRUE(Contains(m_lines[0], "profile:") && Contains(m_lines[0], std::string("\"") + row.key + "\""))
+            << m_lines[0];
+        // The rest of the profile is there.
+        EXPECT_EQ(store->GetInt("level", -1), 7);
+        EXPECT_EQ(row.number ? store->GetString("name", "") : std::to_string(store->GetInt("coins", -1)),
+                  row.number ? "Horn" : "90");
+    }
+    EXPECT_TRUE(ReadFile(ProfilePath()) == bytes) << "reading changed the file";
+    // Saving another value leaves the row as it was.
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        store->SetInt("level", 8);
+        EXPECT_TRUE(store->Flush());
+    }
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        EXPECT_EQ(readKey(*store), shownDefault);
+        EXPECT_EQ(m_lines.size(), 2u);
+        // The game writes the key itself: from now on it reads as written.
+        if (row.number)
+            store->SetInt(row.key, 12);
+        else
+            store->SetString(row.key, "Snake");
+    }
+    m_lines.clear();
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+    EXPECT_EQ(readKey(*store), row.number ? "12" : "Snake");
+    EXPECT_EQ(store->GetInt("level", -1), 8);
+    EXPECT_TRUE(m_lines.empty()) << m_lines.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableRow, ::testing::ValuesIn(kBadRows),
+                         [](const ::testing::TestParamInfo<BadRow>& param) { return std::string(param.param.name); });
+
 struct Damage {
     const char* name;
     std::string (*bytes)(const std::string& scratchFolder);
