@@ -62,7 +62,7 @@ void MyAdsManager::onVideoFailed(int) {
 
 void MyAdsManager::AddFreeCoins(const std::string& rewardName) {
     Log::Write("免费蛇币" + rewardName);
-    Items::coinCountPlayerHas(Items::coinCountPlayerHas() + kFreeCoinsReward);
+    Items::coinCountPlayerHas(Items::SaturatingAdd(Items::coinCountPlayerHas(), kFreeCoinsReward));
     AddLookAudioTime();
 }
 
@@ -92,7 +92,7 @@ void MyAdsManager::Resurgence(const std::string& rewardName) {
 }
 
 void MyAdsManager::AddLookAudioTime() {
-    Items::Set(StoreKeys::lookAudioTimesSave, Items::Get(StoreKeys::lookAudioTimesSave) + 1);
+    Items::Set(StoreKeys::lookAudioTimesSave, Items::SaturatingAdd(Items::Get(StoreKeys::lookAudioTimesSave), 1));
 }
 
 }  // namespace hs

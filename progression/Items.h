@@ -3,6 +3,10 @@
 // Nothing is cached: every read goes to the store and every write goes to it
 // at once and is flushed, so a crash never loses a value that was set. Also
 // holds IDs, the counter the computer snakes take their identifiers from.
+// A stored value outside its sane range (coins below 0, a level outside the
+// thresholds table, experience below 0) comes from a damaged or edited file:
+// it is read as the nearest sane value, with one log line, and left stored
+// as it is until the game writes it.
 
 #include <string>
 #include <string_view>
@@ -39,6 +43,10 @@ public:
     static void unlockedPrimativeSkins(std::string_view value);
     static std::string unlockedExperienceSkins();
     static void unlockedExperienceSkins(std::string_view value);
+
+    // value + more, stopping at the ends of int: coins, experience and counts
+    // grow this way, so a full wallet stays full instead of turning negative.
+    static int SaturatingAdd(int value, int more);
 
     // Unlock lists: an identifier counts as unlocked when "_" + id + "_"
     // occurs in the list. Adding appends id + "_" once.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -176,12 +177,82 @@ TEST_F(XpManagerTest, APassPastTheEndOfTheTableStopsAtItsLastLevel) {
     Apply(1000);
     EXPECT_EQ(Items::currentXpLevel(), 3);
     EXPECT_EQ(Items::currentInterXp(), 980);
-    // A zero threshold shows a full bar instead of dividing by zero.
-    ASSERT_TRUE(xp().LoadLimits("10\n0\n0"));
+    // A zero threshold is refused; with no table left the bar shows full
+    // instead of dividing by zero.
+    EXPECT_FALSE(xp().LoadLimits("0\n0\n0"));
+    ASSERT_TRUE(xp().xpLevelLimits.empty());
     Items::currentXpLevel(1);
     Items::currentInterXp(0);
     xp().PrintXpProgressValues();
     EXPECT_FLOAT_EQ(gui().currentInterXpProgresImage->fillAmount, 1.0f);
+}
+
+TEST_F(XpManagerTest, ThresholdsArePositiveAndATableTooShortToLevelUpSaysSo) {
+    struct Case { const char* text; bool ok; std::vector<int> entries; const char* says; };
+    const Case cases[] = {{"10\n-5\n30", false, {10}, "line 2"},
+                          {"10\n20\n0\n30", false, {10, 20}, "line 3"},
+                          {"10\n20", true, {10, 20}, "no level"},
+                          {"10", true, {10}, "no level"},
+                          {"10\n20\n30", true, {10, 20, 30}, nullptr}};
+    for (const Case& c : cases) {
+        logLines.clear();
+        EXPECT_EQ(xp().LoadLimits(c.text), c.ok) << c.text;
+        EXPECT_EQ(xp().xpLevelLimits, c.entries) << c.text;
+        if (!c.says) {
+            EXPECT_TRUE(logLines.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(logLines.size(), 1u) << c.text;
+        EXPECT_NE(logLines[0].find(c.says), std::string::npos) << logLines[0];
+    }
+    // Too short to level up: experience gathers in level 1 and nothing breaks.
+    ASSERT_TRUE(xp().LoadLimits("10\n20"));
+    Apply(500);
+    EXPECT_EQ(Items::currentXpLevel(), 1);
+    EXPECT_EQ(Items::currentInterXp(), 500);
+}
+
+TEST_F(XpManagerTest, AbsurdStoredValuesAreClampedOnReadWithOneLineEach) {
+    SmallTable();  // levels 1 to 12
+    struct Case { const char* key; int stored; int (*get)(); int shown; };
+    const Case cases[] = {{"coinCountPlayerHas", -5, Items::coinCountPlayerHas, 0},
+                          {"coinCountPlayerHas", INT_MIN, Items::coinCountPlayerHas, 0},
+                          {"currentXpLevel", 100000, Items::currentXpLevel, 12},
+                          {"currentXpLevel", 0, Items::currentXpLevel, 1},
+                          {"currentXpLevel", -3, Items::currentXpLevel, 1},
+                          {"currentInterXp", -7, Items::currentInterXp, 0},
+                          {"coinCountPlayerHas", INT_MAX, Items::coinCountPlayerHas, INT_MAX},
+                          {"currentInterXp", INT_MAX, Items::currentInterXp, INT_MAX},
+                          {"currentXpLevel", 12, Items::currentXpLevel, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " stored as " + std::to_string(c.stored));
+        store.SetInt(c.key, c.stored);
+        logLines.clear();
+        EXPECT_EQ(c.get(), c.shown);
+        EXPECT_EQ(c.get(), c.shown);
+        EXPECT_EQ(logLines.size(), c.shown == c.stored ? 0u : 1u) << "one line however often it is read";
+        EXPECT_EQ(store.GetInt(c.key, 0), c.stored) << "reading wrote the value";
+    }
+}
+
+TEST_F(XpManagerTest, CountersStopAtTheLimitInsteadOfTurningNegative) {
+    SmallTable();
+    Items::coinCountPlayerHas(INT_MAX);
+    Items::currentInterXp(INT_MAX - 10);
+    Apply(600, true);  // the level's coins on top of the most coins there can be
+    EXPECT_EQ(Items::coinCountPlayerHas(), INT_MAX);
+    EXPECT_GE(Items::currentInterXp(), 0);
+    EXPECT_GT(Items::currentXpLevel(), 1);
+
+    Items::coinCountPlayerHas(INT_MAX - 1);
+    Items::Set(StoreKeys::lookAudioTimesSave, INT_MAX);
+    MyAdsManager::_instance->onVideoComplete(1);  // the free coins, and one more watched video
+    EXPECT_EQ(Items::coinCountPlayerHas(), INT_MAX);
+    EXPECT_EQ(Items::Get(StoreKeys::lookAudioTimesSave), INT_MAX);
+
+    struct Case { int value, more, sum; };
+    for (const Case& c : {Case{INT_MAX, 1, INT_MAX}, Case{INT_MIN, -1, INT_MIN}, Case{5, -7, -2}, Case{INT_MAX, INT_MIN, -1}})
+        EXPECT_EQ(Items::SaturatingAdd(c.value, c.more), c.sum) << c.value << " + " << c.more;
 }
 
 TEST_F(XpManagerTest, TheLevelPopUpLightsAPipPerLevelTowardsTheNextSkin) {
