@@ -219,6 +219,7 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 }  // namespace
 
 std::function<int(std::string_view sql)> SqliteStore::statementHook;
+bool SqliteStore::openReadOnly = false;
 
 SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {}
 
@@ -249,11 +250,18 @@ SqliteStore::~SqliteStore() {
 // Connects the store to its file; the one line to log, or nothing when all went well.
 std::string SqliteStore::Attach(const std::string& folder) {
     std::string why;
-    if (!PrepareFolder(folder, why)) return "profile: cannot write to " + folder + " (" + why + ")" + kInMemory;
+    if (!PrepareFolder(folder, why)) {
+        // A profile in a folder that cannot be written is still shown.
+        std::string cannotOpen;
+        if (!Exists(m_path) || OpenFile(cannotOpen, true) != Verdict::Ours)
+            return "profile: cannot write to " + folder + " (" + why + ")" + kInMemory;
+        return "profile: cannot write to " + folder + " (" + why + "); the saved progress is shown" + kInMemory;
+    }
     std::string damage;
     if (Exists(m_path)) {
-        switch (OpenFile(why)) {
+        switch (OpenFile(why, openReadOnly || access(m_path.c_str(), W_OK) != 0)) {
             case Verdict::Ours:
+                if (m_readOnly) return "profile: " + m_path + " cannot be written; the saved progress is shown" + kInMemory;
                 return {};
             case Verdict::Unusable:
                 return "profile: cannot open " + m_path + " (" + why + ")" + kInMemory;
@@ -270,17 +278,19 @@ std::string SqliteStore::Attach(const std::string& folder) {
     }
     const std::string failed = damage.empty() ? "profile: " : damage + ", but ";
     if (!CreateFresh(m_path, why)) return failed + "cannot create " + m_path + " (" + why + ")" + kInMemory;
-    if (OpenFile(why) != Verdict::Ours) return failed + "cannot open the new " + m_path + " (" + why + ")" + kInMemory;
+    if (OpenFile(why, false) != Verdict::Ours) return failed + "cannot open the new " + m_path + " (" + why + ")" + kInMemory;
     return damage.empty() ? std::string() : damage + " and started from a fresh profile";
 }
 
-SqliteStore::Verdict SqliteStore::OpenFile(std::string& why) {
+SqliteStore::Verdict SqliteStore::OpenFile(std::string& why, bool readOnly) {
     if (std::optional<std::string> problem = HeaderProblem(m_path)) {
         why = *problem;
         return Verdict::Damaged;
     }
     // No SQLITE_OPEN_CREATE: the file is there, and must not be made anew.
-    const int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    m_readOnly = readOnly;
+    const int rc =
+        sqlite3_open_v2(m_path.c_str(), &m_db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     Verdict verdict = Verdict::Unusable;
     if (rc != SQLITE_OK) {
         why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
@@ -306,10 +316,8 @@ SqliteStore::Verdict SqliteStore::Inspect(std::string& why) {
     // The first read of the file; it also rolls back a save that was cut off.
     int rc = QueryFirst(m_db, "PRAGMA application_id", &id, nullptr, error);
     if (rc != SQLITE_ROW) return failure(rc, error);
-    if (sqlite3_db_readonly(m_db, "main") == 1) {
-        why = "the file is read-only";
-        return Verdict::Unusable;
-    }
+    // SQLite opens a file it cannot write read-only, asked or not.
+    if (sqlite3_db_readonly(m_db, "main") == 1) m_readOnly = true;
     if (id != applicationId) {
         why = "it is not a Horn Snake Arena profile";
         return Verdict::Damaged;
@@ -349,8 +357,10 @@ SqliteStore::Verdict SqliteStore::Inspect(std::string& why) {
         why = "it failed its check: " + check;
         return Verdict::Damaged;
     }
-    rc = sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return failure(rc, sqlite3_errmsg(m_db));
+    if (!m_readOnly) {
+        rc = sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return failure(rc, sqlite3_errmsg(m_db));
+    }
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&m_get, "SELECT kind, ivalue, tvalue FROM kv WHERE key = ?1"},
@@ -377,6 +387,7 @@ void SqliteStore::Close() {
     }
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_readOnly = false;
 }
 
 // Looks the key up; on true its row stays on m_get until EndFind.
@@ -421,8 +432,12 @@ int SqliteStore::RowKind(std::string_view key) const {
     return 0;
 }
 
+// Whether the key is read from memory: always when the store lives there,
+// and over a read-only file for the keys this session wrote.
+bool SqliteStore::InMemory(std::string_view key) const { return !m_db || (m_readOnly && m_memory.HasKey(key)); }
+
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
-    if (!m_db) return m_memory.GetInt(key, defaultValue);
+    if (InMemory(key)) return m_memory.GetInt(key, defaultValue);
     int result = defaultValue;
     if (Find(key) && RowKind(key) == kKindInteger) result = static_cast<int>(sqlite3_column_int64(m_get, 1));
     EndFind();
@@ -430,7 +445,7 @@ int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    if (!m_db) return m_memory.GetString(key, defaultValue);
+    if (InMemory(key)) return m_memory.GetString(key, defaultValue);
     std::string result(defaultValue);
     if (Find(key) && RowKind(key) == kKindText) result = ColumnText(m_get, 2);
     EndFind();
@@ -439,14 +454,14 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
 
 // A row that cannot be read counts as absent, as its default does.
 bool SqliteStore::HasKey(std::string_view key) const {
-    if (!m_db) return m_memory.HasKey(key);
+    if (InMemory(key)) return m_memory.HasKey(key);
     const bool found = Find(key) && RowKind(key) != 0;
     EndFind();
     return found;
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
-    if (!m_db) {
+    if (!IsPersistent()) {
         m_memory.SetInt(key, value);
         return;
     }
@@ -454,7 +469,7 @@ void SqliteStore::SetInt(std::string_view key, int value) {
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    if (!m_db) {
+    if (!IsPersistent()) {
         m_memory.SetString(key, value);
         return;
     }
@@ -482,7 +497,7 @@ void SqliteStore::Put(std::string_view key, int kind, long long number, std::str
 }
 
 bool SqliteStore::Commit() {
-    if (!m_db) return false;  // nothing can be saved; Open has said why
+    if (!IsPersistent()) return false;  // nothing can be saved; Open has said why
     const std::string writeError = m_writeError;
     m_writeError.clear();
     if (!sqlite3_get_autocommit(m_db)) {

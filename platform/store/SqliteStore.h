@@ -43,11 +43,15 @@
 //   SQLite first, as after any interrupted save.
 // - profile.db was written by a newer version of the game (user_version > 1):
 //   it is left untouched and this session's progress lives in memory only.
-// - the folder cannot be made or written, or the file cannot be opened: the
-//   progress of this session lives in memory only.
-// In memory only, reads and writes work as usual, IsPersistent() is false and
-// Flush() returns false without logging again (nothing can be saved; Open
-// already said why).
+// - profile.db or its folder cannot be written (a read-only file or folder):
+//   the file is opened read-only and the saved progress is shown; what this
+//   session writes lives in memory over it, and is read back from there.
+// - the folder cannot be made or written and holds no readable profile, or
+//   the file cannot be opened: the progress of this session lives in memory
+//   only.
+// In memory only, or over a read-only file, reads and writes work as usual,
+// IsPersistent() is false and Flush() returns false without logging again
+// (nothing can be saved; Open already said why).
 
 #include <functional>
 #include <memory>
@@ -84,13 +88,20 @@ public:
 
     // Where the profile is (or would be, when the store lives in memory).
     const std::string& Path() const { return m_path; }
-    bool IsPersistent() const { return m_db != nullptr; }
+    // True when what is written is saved in the file.
+    bool IsPersistent() const { return m_db != nullptr && !m_readOnly; }
+    // True when the saved profile is read from a file that cannot be written.
+    bool IsReadOnly() const { return m_db != nullptr && m_readOnly; }
 
     // Test seam, null in the game: run before every statement the store steps
     // on an open profile, with the statement's SQL. A result other than
     // SQLITE_OK (0) fails the statement with that code without running it, as
     // a full disk would; a test may also end the process there, as a kill would.
     static std::function<int(std::string_view sql)> statementHook;
+    // Test seam, false in the game: open an existing profile with SQLite's
+    // read-only flag, as a file that cannot be written is opened (chmod does
+    // not stop a test run as root from writing).
+    static bool openReadOnly;
 
     // Test seam: runs SQL on the profile file at path as another program
     // could (CHECK constraints off, so a test can leave rows the game never
@@ -105,16 +116,18 @@ private:
 
     explicit SqliteStore(std::string path);
     std::string Attach(const std::string& folder);
-    Verdict OpenFile(std::string& why);
+    Verdict OpenFile(std::string& why, bool readOnly);
     Verdict Inspect(std::string& why);
     void Close();
     bool Find(std::string_view key) const;
     void EndFind() const;
     int RowKind(std::string_view key) const;
+    bool InMemory(std::string_view key) const;
     void Put(std::string_view key, int kind, long long number, std::string_view text);
 
     std::string m_path;
     sqlite3* m_db = nullptr;
+    bool m_readOnly = false;  // m_db cannot be written: this session's writes stay in m_memory
     sqlite3_stmt* m_get = nullptr;
     sqlite3_stmt* m_put = nullptr;
     sqlite3_stmt* m_begin = nullptr;
@@ -123,7 +136,7 @@ private:
     std::string m_writeError;  // the first write that failed since the last flush
     mutable bool m_readErrorLogged = false;
     mutable std::set<std::string, std::less<>> m_unreadableLogged;  // keys whose row was reported unreadable
-    MemoryStore m_memory;  // holds the values when the store lives in memory
+    MemoryStore m_memory;  // holds the values when the store lives in memory, the session's writes over a read-only file
 };
 
 }  // namespace hs

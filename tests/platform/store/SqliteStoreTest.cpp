@@ -513,6 +513,75 @@ TEST_F(SqliteStoreTest, DamagedProfilesInARowAreAllKept) {
     EXPECT_TRUE((kept[0] == first && kept[1] == second) || (kept[0] == second && kept[1] == first));
 }
 
+enum class ReadOnlyBy { SqliteFlag, FileMode, FolderMode };
+
+struct ReadOnlyCase {
+    const char* name;
+    ReadOnlyBy by;
+};
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadOnlyProfile : public SqliteStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {
+protected:
+    void TearDown() override {
+        SqliteStore::openReadOnly = false;
+        fs::permissions(m_folder, fs::perms::owner_all);
+        std::error_code ec;
+        fs::permissions(ProfilePath(), fs::perms::owner_read | fs::perms::owner_write, ec);
+        SqliteStoreTest::TearDown();
+    }
+};
+
+TEST_P(ReadOnlyProfile, ShowsTheSavedValuesAndPlaysOnWithoutWriting) {
+    const ReadOnlyCase& c = GetParam();
+    if (c.by != ReadOnlyBy::SqliteFlag && geteuid() == 0)
+        GTEST_SKIP() << "run as root, where the file's mode does not stop writes; the SQLite-flag case covers it";
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        store->SetInt("coins", 300);
+        store->SetInt("level", 7);
+        store->SetString("name", "Horn");
+    }
+    const std::string bytes = ReadFile(ProfilePath());
+    switch (c.by) {
+        case ReadOnlyBy::SqliteFlag: SqliteStore::openReadOnly = true; break;
+        case ReadOnlyBy::FileMode: fs::permissions(ProfilePath(), fs::perms::owner_read); break;
+        case ReadOnlyBy::FolderMode: fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec); break;
+    }
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        ASSERT_EQ(m_lines.size(), 1u);
+        EXPECT_TRUE(Contains(m_lines[0], "profile:") && Contains(m_lines[0], "will not be saved")) << m_lines[0];
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_EQ(store->GetInt("coins", 50), 300);
+        EXPECT_EQ(store->GetInt("level", 1), 7);
+        EXPECT_EQ(store->GetString("name", ""), "Horn");
+        // A purchase: the coins shown go down, and the new skin is there for this session.
+        store->SetInt("coins", 250);
+        store->SetString("skins", "_0_3_");
+        EXPECT_EQ(store->GetInt("coins", 50), 250);
+        EXPECT_EQ(store->GetString("skins", "_0_"), "_0_3_");
+        EXPECT_TRUE(store->HasKey("skins"));
+        EXPECT_EQ(store->GetInt("level", 1), 7);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_FALSE(store->Flush());
+    }
+    EXPECT_EQ(m_lines.size(), 1u) << "said more than once: " << m_lines.back();
+    EXPECT_TRUE(ReadFile(ProfilePath()) == bytes) << "the profile was written";
+    EXPECT_EQ(NamesIn(m_folder, {}), std::vector<std::string>{"profile.db"});
+    SqliteStore::openReadOnly = false;
+    fs::permissions(m_folder, fs::perms::owner_all);
+    fs::permissions(ProfilePath(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SqliteStore::Open(m_folder)->GetInt("coins", 50), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyProfile,
+                         ::testing::Values(ReadOnlyCase{"opened_read_only", ReadOnlyBy::SqliteFlag},
+                                           ReadOnlyCase{"file_read_only", ReadOnlyBy::FileMode},
+                                           ReadOnlyCase{"folder_read_only", ReadOnlyBy::FolderMode}),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& param) { return std::string(param.param.name); });
+
 struct NoDisk {
     const char* name;
     const char* folder;  // under the test's folder, which holds a file "afile"
