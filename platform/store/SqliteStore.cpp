@@ -496,24 +496,37 @@ void SqliteStore::Put(std::string_view key, int kind, long long number, std::str
     if (rc != SQLITE_DONE && m_writeError.empty()) m_writeError = "\"" + std::string(key) + "\": " + error;
 }
 
+// A save that fails (a full disk, mostly) is said once; the game keeps
+// saving at every change, quietly, and the first save that works again says
+// so, so the log shows how long progress was not kept.
 bool SqliteStore::Commit() {
     if (!IsPersistent()) return false;  // nothing can be saved; Open has said why
     const std::string writeError = m_writeError;
     m_writeError.clear();
-    if (!sqlite3_get_autocommit(m_db)) {
+    std::string failure;
+    const bool pending = !sqlite3_get_autocommit(m_db);
+    if (pending) {
         std::string error;
         if (StepOnce(m_db, m_commit, error) != SQLITE_DONE) {
             // Drop what could not be saved, so reads agree with the file again.
             std::string ignored;
             if (!sqlite3_get_autocommit(m_db)) StepOnce(m_db, m_rollback, ignored);
-            Log::Write("profile: saving to " + m_path + " failed (" + error +
-                       "); the progress since the last save is lost");
-            return false;
+            failure = "(" + error + "); the progress since the last save is lost";
         }
     }
-    if (writeError.empty()) return true;
-    Log::Write("profile: saving to " + m_path + " failed (" + writeError +
-               "); some progress since the last save is lost");
+    if (failure.empty() && !writeError.empty()) failure = "(" + writeError + "); some progress since the last save is lost";
+    if (failure.empty()) {
+        if (pending && m_saveFailing) {
+            m_saveFailing = false;
+            Log::Write("profile: saving to " + m_path + " works again");
+        }
+        return true;
+    }
+    if (!m_saveFailing) {
+        m_saveFailing = true;
+        Log::Write("profile: saving to " + m_path + " failed " + failure +
+                   "; the game keeps trying at every change and says when saving works again");
+    }
     return false;
 }
 

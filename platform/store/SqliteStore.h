@@ -27,8 +27,9 @@
 //
 // Saving: every write goes into an open transaction and is seen by reads at
 // once; Flush() commits it (inside a Batch, the end of the batch does). A
-// failed commit logs one line, returns false and drops the writes it could
-// not save, so reads show the last good save again.
+// failed commit returns false and drops the writes it could not save, so
+// reads show the last good save again. The first failure logs one line;
+// saving goes on at every flush, quietly, until one works and says so.
 // Destroying the store flushes what is pending (the game saves on quit).
 // Every read is a query: nothing is cached.
 //
@@ -134,6 +135,7 @@ private:
     sqlite3_stmt* m_commit = nullptr;
     sqlite3_stmt* m_rollback = nullptr;
     std::string m_writeError;  // the first write that failed since the last flush
+    bool m_saveFailing = false;  // the last save failed, and the log said so
     mutable bool m_readErrorLogged = false;
     mutable std::set<std::string, std::less<>> m_unreadableLogged;  // keys whose row was reported unreadable
     MemoryStore m_memory;  // holds the values when the store lives in memory, the session's writes over a read-only file

@@ -262,7 +262,7 @@ TEST_F(SqliteStoreTest, AFailedSaveSaysSoAndTheLastGoodSaveStays) {
         limit.rlim_cur = unlimited;
         setrlimit(RLIMIT_FSIZE, &limit);
         store->SetInt("coins", 42);
-        if (!store->Flush() || m_lines.size() != 1) _exit(5);
+        if (!store->Flush() || m_lines.size() != 2 || !Contains(m_lines[1], "again")) _exit(5);
         _exit(0);
     }
     int status = 0;
@@ -273,7 +273,7 @@ TEST_F(SqliteStoreTest, AFailedSaveSaysSoAndTheLastGoodSaveStays) {
                              "the save on a full disk said it worked",
                              "the failed save did not log exactly one line",
                              "reads did not go back to the last good save",
-                             "saving failed again once there was room"};
+                             "saving did not work again once there was room, or did not say so once"};
     const int code = WEXITSTATUS(status);
     ASSERT_EQ(code, 0) << (code < 6 ? meaning[code] : "unexpected exit");
 
@@ -282,6 +282,60 @@ TEST_F(SqliteStoreTest, AFailedSaveSaysSoAndTheLastGoodSaveStays) {
     EXPECT_EQ(store->GetInt("coins", -1), 42);
     EXPECT_FALSE(store->HasKey("replay"));
 }
+
+// Which statement a full disk fails: the commit itself, or a write inside the transaction.
+struct FullDisk {
+    const char* name;
+    const char* failing;  // the start of the failing statement's SQL
+};
+
+void PrintTo(const FullDisk& c, std::ostream* out) { *out << c.name; }
+
+class DiskFull : public SqliteStoreTest, public ::testing::WithParamInterface<FullDisk> {
+protected:
+    void TearDown() override {
+        SqliteStore::statementHook = nullptr;
+        SqliteStoreTest::TearDown();
+    }
+};
+
+TEST_P(DiskFull, SaysSoOnceKeepsTryingAndSaysOnceWhenSavingWorksAgain) {
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+    store->SetInt("coins", 40);
+    ASSERT_TRUE(store->Flush());
+    const std::string failing = GetParam().failing;
+    int tries = 0;
+    SqliteStore::statementHook = [&](std::string_view sql) {
+        if (sql.substr(0, failing.size()) != failing) return 0;
+        ++tries;
+        return 13;  // SQLITE_FULL
+    };
+    for (int i = 1; i <= 5; ++i) {
+        store->SetInt("coins", 40 + i);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->GetInt("coins", -1), 40) << "reads went back to the last good save";
+    }
+    EXPECT_EQ(tries, 5) << "a save was not tried";
+    ASSERT_EQ(m_lines.size(), 1u) << "a full disk is said once";
+    EXPECT_TRUE(Contains(m_lines[0], "profile:") && Contains(m_lines[0], "saving") && Contains(m_lines[0], "failed"))
+        << m_lines[0];
+    EXPECT_TRUE(Contains(m_lines[0], "full")) << "the reason: " << m_lines[0];
+
+    SqliteStore::statementHook = nullptr;  // room again
+    for (int i = 1; i <= 3; ++i) {
+        store->SetInt("coins", 50 + i);
+        EXPECT_TRUE(store->Flush());
+    }
+    ASSERT_EQ(m_lines.size(), 2u) << "saving again is said once";
+    EXPECT_TRUE(Contains(m_lines[1], "profile:") && Contains(m_lines[1], "again")) << m_lines[1];
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(m_folder)->GetInt("coins", -1), 53);
+    EXPECT_EQ(m_lines.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiskFull,
+                         ::testing::Values(FullDisk{"at_the_commit", "COMMIT"}, FullDisk{"at_a_write", "INSERT"}),
+                         [](const ::testing::TestParamInfo<FullDisk>& param) { return std::string(param.param.name); });
 
 int Square(int counter) { return static_cast<int>(static_cast<std::int64_t>(counter) * counter % 1000003); }
 
