@@ -41,12 +41,12 @@ void Items::ResetStatics() {
     IDs = 1;
     Reported().clear();
 }
+HS_RESETS_WITH_SESSION(Items)
 
 int Items::SaturatingAdd(int value, int more) {
     const long long sum = static_cast<long long>(value) + more;
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
-HS_RESETS_WITH_SESSION(Items)
 
 int Items::Get(const StoreKeys::IntKey& key) {
     const KeyValueStore* store = KeyValueStore::current;

@@ -261,7 +261,8 @@ std::string SqliteStore::Attach(const std::string& folder) {
     if (Exists(m_path)) {
         switch (OpenFile(why, openReadOnly || access(m_path.c_str(), W_OK) != 0)) {
             case Verdict::Ours:
-                if (m_readOnly) return "profile: " + m_path + " cannot be written; the saved progress is shown" + kInMemory;
+                if (m_readOnly)
+                    return "profile: " + m_path + " cannot be written; the saved progress is shown" + kInMemory;
                 return {};
             case Verdict::Unusable:
                 return "profile: cannot open " + m_path + " (" + why + ")" + kInMemory;
@@ -278,7 +279,8 @@ std::string SqliteStore::Attach(const std::string& folder) {
     }
     const std::string failed = damage.empty() ? "profile: " : damage + ", but ";
     if (!CreateFresh(m_path, why)) return failed + "cannot create " + m_path + " (" + why + ")" + kInMemory;
-    if (OpenFile(why, false) != Verdict::Ours) return failed + "cannot open the new " + m_path + " (" + why + ")" + kInMemory;
+    if (OpenFile(why, false) != Verdict::Ours)
+        return failed + "cannot open the new " + m_path + " (" + why + ")" + kInMemory;
     return damage.empty() ? std::string() : damage + " and started from a fresh profile";
 }
 
@@ -348,7 +350,8 @@ SqliteStore::Verdict SqliteStore::Inspect(std::string& why) {
     rc = sqlite3_exec(m_db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failure(rc, sqlite3_errmsg(m_db));
     rc = QueryFirst(m_db, "PRAGMA quick_check", nullptr, &check, error);
-    sqlite3_exec(m_db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);  // the game's own writes are checked
+    // The game's own writes are checked again.
+    sqlite3_exec(m_db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
     if (rc != SQLITE_ROW) return failure(rc, error);
     if (check != "ok") {
         for (char& c : check)
@@ -514,7 +517,8 @@ bool SqliteStore::Commit() {
             failure = "(" + error + "); the progress since the last save is lost";
         }
     }
-    if (failure.empty() && !writeError.empty()) failure = "(" + writeError + "); some progress since the last save is lost";
+    if (failure.empty() && !writeError.empty())
+        failure = "(" + writeError + "); some progress since the last save is lost";
     if (failure.empty()) {
         if (pending && m_saveFailing) {
             m_saveFailing = false;

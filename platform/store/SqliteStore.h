@@ -138,7 +138,8 @@ private:
     bool m_saveFailing = false;  // the last save failed, and the log said so
     mutable bool m_readErrorLogged = false;
     mutable std::set<std::string, std::less<>> m_unreadableLogged;  // keys whose row was reported unreadable
-    MemoryStore m_memory;  // holds the values when the store lives in memory, the session's writes over a read-only file
+    // The values when the store lives in memory; the session's writes over a read-only file.
+    MemoryStore m_memory;
 };
 
 }  // namespace hs

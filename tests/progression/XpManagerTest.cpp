@@ -251,7 +251,8 @@ TEST_F(XpManagerTest, CountersStopAtTheLimitInsteadOfTurningNegative) {
     EXPECT_EQ(Items::Get(StoreKeys::lookAudioTimesSave), INT_MAX);
 
     struct Case { int value, more, sum; };
-    for (const Case& c : {Case{INT_MAX, 1, INT_MAX}, Case{INT_MIN, -1, INT_MIN}, Case{5, -7, -2}, Case{INT_MAX, INT_MIN, -1}})
+    for (const Case& c :
+         {Case{INT_MAX, 1, INT_MAX}, Case{INT_MIN, -1, INT_MIN}, Case{5, -7, -2}, Case{INT_MAX, INT_MIN, -1}})
         EXPECT_EQ(Items::SaturatingAdd(c.value, c.more), c.sum) << c.value << " + " << c.more;
 }
 
@@ -318,7 +319,8 @@ protected:
     // Level 4 with 80 experience and 70 coins, no veteran skin yet.
     void WriteStart() {
         std::error_code ec;
-        for (const char* name : {"profile.db", "profile.db-journal"}) std::filesystem::remove(m_folder + "/" + name, ec);
+        for (const char* name : {"profile.db", "profile.db-journal"})
+            std::filesystem::remove(m_folder + "/" + name, ec);
         std::unique_ptr<SqliteStore> file = SqliteStore::Open(m_folder);
         ASSERT_TRUE(file->IsPersistent());
         file->SetInt(StoreKeys::currentXpLevel.name, 4);

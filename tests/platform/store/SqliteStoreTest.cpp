@@ -634,7 +634,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyProfile,
                          ::testing::Values(ReadOnlyCase{"opened_read_only", ReadOnlyBy::SqliteFlag},
                                            ReadOnlyCase{"file_read_only", ReadOnlyBy::FileMode},
                                            ReadOnlyCase{"folder_read_only", ReadOnlyBy::FolderMode}),
-                         [](const ::testing::TestParamInfo<ReadOnlyCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 struct NoDisk {
     const char* name;
