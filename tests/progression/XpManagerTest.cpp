@@ -291,18 +291,25 @@ TEST_F(XpManagerTest, ARevivalRestartsTheCountAndTheClock) {
 class LevelUpKilled : public XpManagerTest {
 protected:
     struct Saved {
-        int level, inter, coins, skin, skinType;
+        int level, inter, coins, skin, skinType, videos;
         std::string veterans;
         bool operator==(const Saved& o) const {
-            return std::tie(level, inter, coins, skin, skinType, veterans) ==
-                   std::tie(o.level, o.inter, o.coins, o.skin, o.skinType, o.veterans);
+            return std::tie(level, inter, coins, skin, skinType, videos, veterans) ==
+                   std::tie(o.level, o.inter, o.coins, o.skin, o.skinType, o.videos, o.veterans);
         }
     };
     friend void PrintTo(const Saved& s, std::ostream* out) {
         *out << "level " << s.level << " / " << s.inter << ", " << s.coins << " coins, veterans " << s.veterans
-             << ", skin " << s.skin << " of list " << s.skinType;
+             << ", skin " << s.skin << " of list " << s.skinType << ", " << s.videos << " videos watched";
     }
     static constexpr int kFinished = 40, kKilled = 41, kNoFile = 42;
+
+    // The changes killed: 600 experience declined or 300 doubled by the video.
+    static void LevelUp(LevelUpKilled& t) { t.Apply(600); }
+    static void DoubleVideo(LevelUpKilled& t) {
+        t.xp().earnedXP = 300;
+        MyAdsManager::_instance->onVideoComplete(3);
+    }
 
     void SetUp() override {
         XpManagerTest::SetUp();
@@ -331,8 +338,10 @@ protected:
         std::unique_ptr<SqliteStore> file = SqliteStore::Open(m_folder);
         KeyValueStore* old = KeyValueStore::current;
         KeyValueStore::current = file.get();
-        Saved s{Items::currentXpLevel(), Items::currentInterXp(), Items::coinCountPlayerHas(),
-                Items::lastSelectedSkinID(), Items::lastSelectedSkinTypeIndex(), Items::unlockedExperienceSkins()};
+        Saved s{Items::currentXpLevel(),     Items::currentInterXp(),
+                Items::coinCountPlayerHas(), Items::lastSelectedSkinID(),
+                Items::lastSelectedSkinTypeIndex(), Items::Get(StoreKeys::lookAudioTimesSave),
+                Items::unlockedExperienceSkins()};
         KeyValueStore::current = old;
         return s;
     }
@@ -342,10 +351,10 @@ protected:
         for (int level = 1; level < s.level; ++level) total += xp().Threshold(level);
         return total;
     }
-    // Applies 600 experience in a child process over the profile file; the
-    // child ends itself before its statement number killAt (0: never). The
-    // child's exit code; *statements gets how many statements it ran.
-    int LevelUpInChild(int killAt, int* statements = nullptr) {
+    // Makes the change in a child process over the profile file; the child
+    // ends itself before its statement number killAt (0: never). The child's
+    // exit code; *statements gets how many statements it ran.
+    int ChangeInChild(void (*change)(LevelUpKilled&), int killAt, int* statements = nullptr) {
         int fds[2];
         if (pipe(fds) != 0) return -1;
         const pid_t child = fork();
@@ -360,7 +369,7 @@ protected:
                 if (++count == killAt) _exit(kKilled);  // no destructor runs: as a kill
                 return 0;
             };
-            Apply(600);
+            change(*this);
             SqliteStore::statementHook = nullptr;
             if (write(fds[1], &count, sizeof count) != sizeof count) _exit(1);
             _exit(kFinished);  // nothing but the level-up's own saves reach the file
@@ -378,25 +387,38 @@ protected:
     std::string m_folder;
 };
 
-TEST_F(LevelUpKilled, TheProfileHoldsTheWholeLevelUpOrNoneOfIt) {
+TEST_F(LevelUpKilled, TheProfileHoldsTheWholeChangeOrNoneOfIt) {
     SmallTable();
-    WriteStart();
-    const Saved before = Read();
-    ASSERT_EQ(before, (Saved{4, 80, 70, -1, 0, "0_"}));
-    int statements = 0;
-    ASSERT_EQ(LevelUpInChild(0, &statements), kFinished);
-    const Saved after = Read();
-    // 680 = 250 + 250 + 180: two levels, veteran skin 1 worn, the level's coins once.
-    ASSERT_EQ(after, (Saved{6, 180, 120, 1, 1, "0_1_"}));
-    ASSERT_GT(statements, 0);
-    ASSERT_LT(statements, 200) << "a level-up should take a handful of statements";
-    for (int killAt = 1; killAt <= statements; ++killAt) {
-        SCOPED_TRACE("killed before statement " + std::to_string(killAt) + " of " + std::to_string(statements));
+    struct Case {
+        const char* name;
+        void (*change)(LevelUpKilled&);
+        Saved after;
+    };
+    const Case cases[] = {
+        // 680 = 250 + 250 + 180: two levels, veteran skin 1 worn, the level's coins once.
+        {"level-up", LevelUp, Saved{6, 180, 120, 1, 1, 0, "0_1_"}},
+        // The double-experience video: the level-up and the watched video together.
+        {"double video", DoubleVideo, Saved{6, 180, 120, 1, 1, 1, "0_1_"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         WriteStart();
-        ASSERT_EQ(LevelUpInChild(killAt), kKilled);
-        const Saved left = Read();
-        EXPECT_GE(Total(left), Total(before)) << "experience was lost";
-        EXPECT_TRUE(left == before || left == after) << ::testing::PrintToString(left);
+        const Saved before = Read();
+        ASSERT_EQ(before, (Saved{4, 80, 70, -1, 0, 0, "0_"}));
+        int statements = 0;
+        ASSERT_EQ(ChangeInChild(c.change, 0, &statements), kFinished);
+        const Saved after = Read();
+        ASSERT_EQ(after, c.after);
+        ASSERT_GT(statements, 0);
+        ASSERT_LT(statements, 200) << "a level-up should take a handful of statements";
+        for (int killAt = 1; killAt <= statements; ++killAt) {
+            SCOPED_TRACE("killed before statement " + std::to_string(killAt) + " of " + std::to_string(statements));
+            WriteStart();
+            ASSERT_EQ(ChangeInChild(c.change, killAt), kKilled);
+            const Saved left = Read();
+            EXPECT_GE(Total(left), Total(before)) << "experience was lost";
+            EXPECT_TRUE(left == before || left == after) << ::testing::PrintToString(left);
+        }
     }
 }
 
