@@ -34,6 +34,8 @@ void MyAdsManager::CommonInsertAds() { Log::Write("interstitial requested"); }
 void MyAdsManager::onVideoComplete(int adTypeNum) {
     const std::optional<RewardKind> kind = RewardKindOf(adTypeNum);
     if (!kind) return;  // a number that names no reward grants nothing
+    // What a reward grants and the watched-video total are saved together.
+    Items::Batch batch;
     switch (*kind) {
         case RewardKind::FreeCoins:
             AddFreeCoins("免费蛇币");
@@ -60,7 +62,7 @@ void MyAdsManager::onVideoFailed(int) {
 
 void MyAdsManager::AddFreeCoins(const std::string& rewardName) {
     Log::Write("免费蛇币" + rewardName);
-    Items::coinCountPlayerHas(Items::coinCountPlayerHas() + kFreeCoinsReward);
+    Items::coinCountPlayerHas(Items::SaturatingAdd(Items::coinCountPlayerHas(), kFreeCoinsReward));
     AddLookAudioTime();
 }
 
@@ -90,7 +92,7 @@ void MyAdsManager::Resurgence(const std::string& rewardName) {
 }
 
 void MyAdsManager::AddLookAudioTime() {
-    Items::Set(StoreKeys::lookAudioTimesSave, Items::Get(StoreKeys::lookAudioTimesSave) + 1);
+    Items::Set(StoreKeys::lookAudioTimesSave, Items::SaturatingAdd(Items::Get(StoreKeys::lookAudioTimesSave), 1));
 }
 
 }  // namespace hs

@@ -1,19 +1,52 @@
 #include "progression/Items.h"
 
+#include <algorithm>
+#include <climits>
+#include <map>
 #include <string>
 
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
+#include "progression/XpManager.h"
 #include "screens/GUiManager.h"
 
 namespace hs {
 
 int Items::IDs = 1;
 
+namespace {
+// The out-of-range value last reported for each key, so a value read every
+// frame is reported once, and a new absurd value again.
+std::map<std::string_view, int>& Reported() {
+    static std::map<std::string_view, int> reported;
+    return reported;
+}
+
+int Clamped(const StoreKeys::IntKey& key, int low, int high) {
+    const int stored = Items::Get(key);
+    const int shown = std::clamp(stored, low, high);
+    if (shown == stored) return stored;
+    auto [it, fresh] = Reported().try_emplace(key.name, stored);
+    if (fresh || it->second != stored) {
+        it->second = stored;
+        Log::Write("profile: the saved " + std::string(key.name) + " " + std::to_string(stored) +
+                   " is out of range; it is shown as " + std::to_string(shown));
+    }
+    return shown;
+}
+}  // namespace
+
 void Items::ResetStatics() {
     IDs = 1;
+    Reported().clear();
 }
 HS_RESETS_WITH_SESSION(Items)
+
+int Items::SaturatingAdd(int value, int more) {
+    const long long sum = static_cast<long long>(value) + more;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
 
 int Items::Get(const StoreKeys::IntKey& key) {
     const KeyValueStore* store = KeyValueStore::current;
@@ -49,15 +82,18 @@ int Items::bestScore() { return Get(StoreKeys::bestScore); }
 // be lost to a crash before the next save.
 void Items::bestScore(int value) { Set(StoreKeys::bestScore, value); }
 
-int Items::coinCountPlayerHas() { return Get(StoreKeys::coinCountPlayerHas); }
+int Items::coinCountPlayerHas() { return Clamped(StoreKeys::coinCountPlayerHas, 0, INT_MAX); }
 void Items::coinCountPlayerHas(int value) {
     Set(StoreKeys::coinCountPlayerHas, value);
     if (GUiManager* gui = GUiManager::instance) gui->ShowCoins(value);
 }
 
-int Items::currentXpLevel() { return Get(StoreKeys::currentXpLevel); }
+int Items::currentXpLevel() {
+    const XpManager* xp = XpManager::instance;
+    return Clamped(StoreKeys::currentXpLevel, 1, xp ? xp->HighestLevel() : INT_MAX);
+}
 void Items::currentXpLevel(int value) { Set(StoreKeys::currentXpLevel, value); }
-int Items::currentInterXp() { return Get(StoreKeys::currentInterXp); }
+int Items::currentInterXp() { return Clamped(StoreKeys::currentInterXp, 0, INT_MAX); }
 void Items::currentInterXp(int value) { Set(StoreKeys::currentInterXp, value); }
 int Items::ghostBoosterYouHave() { return Get(StoreKeys::ghostBoosterYouHave); }
 void Items::ghostBoosterYouHave(int value) { Set(StoreKeys::ghostBoosterYouHave, value); }

@@ -38,6 +38,7 @@ void SkinManager::ChangeMySkin(int _skinID, int _typeId) {
     const std::vector<Skin>& list = _typeId != 0 ? skinsVeteran : skins;
     if (_skinID < 1 || static_cast<size_t>(_skinID) > list.size()) return;
     selectedSkin = list[static_cast<size_t>(_skinID - 1)];
+    Items::Batch batch;  // the skin and its list are saved together
     Items::lastSelectedSkinID(_skinID);
     Items::lastSelectedSkinTypeIndex(_typeId != 0 ? 1 : 0);
     if (GUiManager::instance) GUiManager::instance->SetSkinButtonUI(selectedSkin);

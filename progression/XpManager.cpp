@@ -1,6 +1,8 @@
 #include "progression/XpManager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -63,14 +65,26 @@ bool XpManager::LoadLimits(const std::string& text) {
         std::string_view line = Trim(xpLimitsArray[i]);
         int value = 0;
         auto [ptr, ec] = std::from_chars(line.data(), line.data() + line.size(), value);
-        if (line.empty() || ec != std::errc() || ptr != line.data() + line.size()) {
-            Log::Write("XpManager: line " + std::to_string(i + 1) + " of " + xpLimitsAssetName +
-                       " is not a whole number: \"" + std::string(line) + "\"; the table ends before it");
+        const bool number = !line.empty() && ec == std::errc() && ptr == line.data() + line.size();
+        // A threshold of 0 or less would never let a level end, or would
+        // give experience back at every level-up.
+        if (!number || value <= 0) {
+            Log::Write("XpManager: line " + std::to_string(i + 1) + " of " + xpLimitsAssetName + " is not " +
+                       (number ? "above 0" : "a whole number") + ": \"" + std::string(line) +
+                       "\"; the table ends before it");
             return false;
         }
         xpLevelLimits.push_back(value);
     }
+    if (xpLevelLimits.size() < 3)
+        Log::Write("XpManager: " + xpLimitsAssetName + " has " + std::to_string(xpLevelLimits.size()) +
+                   " entries; no level can be reached past level 1");
     return true;
+}
+
+int XpManager::HighestLevel() const {
+    if (xpLevelLimits.empty()) return INT_MAX;
+    return std::max(1, static_cast<int>(xpLevelLimits.size()) - 1);
 }
 
 int XpManager::Threshold(int level) const {
@@ -106,8 +120,12 @@ void XpManager::CalculateXPtoAdd() {
     if (skins && !skins->useSkinManager) return;
     const int veterans = skins ? static_cast<int>(skins->skinsVeteran.size()) : 0;
     if (Items::currentXpLevel() / 5 >= veterans) return;
-    earnedXP += static_cast<int>(std::trunc(t * 0.6f));
-    earnedXP = 2 * (earnedXP + 5 * _killCount);
+    // Added without overflowing, however long the match ran.
+    const int survival = static_cast<int>(std::clamp(std::trunc(t * 0.6f), -1e9f, 1e9f));
+    const int kills = static_cast<int>(std::clamp<long long>(5LL * _killCount, INT_MIN, INT_MAX));
+    earnedXP = Items::SaturatingAdd(earnedXP, survival);
+    const int sum = Items::SaturatingAdd(earnedXP, kills);
+    earnedXP = Items::SaturatingAdd(sum, sum);
     if (gui) gui->SetDoubleXpPopUp(true, earnedXP);
 }
 
@@ -128,8 +146,12 @@ void XpManager::CalculateXPlevel(bool isDouble) {
     }
     GUiManager* gui = GUiManager::instance;
     if (gui) gui->SetDoubleXpPopUp(false, 0);
-    if (isDouble) earnedXP *= 2;
-    Items::currentInterXp(Items::currentInterXp() + earnedXP);
+    // The experience, the level, the level's coins, the veteran skins and the
+    // skin put on: one save, so a kill half-way through never loses a level's
+    // worth of experience.
+    Items::Batch batch;
+    if (isDouble) earnedXP = Items::SaturatingAdd(earnedXP, earnedXP);
+    Items::currentInterXp(Items::SaturatingAdd(Items::currentInterXp(), earnedXP));
 
     const int L = Items::currentXpLevel();
     const int last = static_cast<int>(xpLevelLimits.size()) - 1;  // the highest level the table can take

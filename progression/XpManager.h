@@ -44,10 +44,13 @@ public:
     void PrintXpProgressValues();
 
     // Reads a threshold table; false (with a log line) when a line does not
-    // parse, keeping the entries before it. A trailing line feed is allowed.
+    // parse or is not a positive number, keeping the entries before it. A
+    // trailing line feed is allowed. A table with no level-up in it says so.
     bool LoadLimits(const std::string& text);
     // The threshold of a level: the last entry past the end of the table.
     int Threshold(int level) const;
+    // The highest level the table can take (no limit while there is no table).
+    int HighestLevel() const;
 
 private:
     void CheckNewExperienceSkins();

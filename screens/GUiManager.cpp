@@ -154,7 +154,7 @@ void GUiManager::ShowXpLevelReachedPopUp(int L, bool withNewSkin) {
     if (earnedSkinImage) earnedSkinImage->Object().SetActive(withNewSkin);
     Write(reachedXpLevelText, std::to_string(L));
     Write(rewordForNewXpLevelText, std::to_string(static_cast<int>(levelRewardCoins)));
-    Items::coinCountPlayerHas(Items::coinCountPlayerHas() + static_cast<int>(levelRewardCoins));
+    Items::coinCountPlayerHas(Items::SaturatingAdd(Items::coinCountPlayerHas(), static_cast<int>(levelRewardCoins)));
     Write(nextXPSkinText, std::to_string(L + 5 - L % 5));
     for (size_t i = 0; i < newSkinProgresImages.size(); ++i)
         if (newSkinProgresImages[i])

@@ -2,8 +2,6 @@
 
 namespace hs {
 
-KeyValueStore* KeyValueStore::current = nullptr;
-
 int MemoryStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = m_values.find(key);
     if (it == m_values.end()) return defaultValue;

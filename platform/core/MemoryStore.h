@@ -17,12 +17,14 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
-    bool Flush() override {
+
+    int flushCount = 0;  // commits so far: a batch of several flushes counts once
+
+protected:
+    bool Commit() override {
         ++flushCount;
         return true;
     }
-
-    int flushCount = 0;
 
 private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> m_values;

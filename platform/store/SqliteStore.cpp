@@ -175,10 +175,20 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes)) : std::string();
 }
 
-// Steps once and resets; the step's result, with SQLite's message on failure.
+// Steps a statement on the open profile, through the test seam when one is
+// set; the step's result, with SQLite's message on failure.
+int Step(sqlite3* db, sqlite3_stmt* statement, std::string* error) {
+    int rc = SQLITE_OK;
+    if (SqliteStore::statementHook) rc = SqliteStore::statementHook(sqlite3_sql(statement));
+    const bool refused = rc != SQLITE_OK;
+    if (!refused) rc = sqlite3_step(statement);
+    if (error && rc != SQLITE_ROW && rc != SQLITE_DONE) *error = refused ? sqlite3_errstr(rc) : sqlite3_errmsg(db);
+    return rc;
+}
+
+// Steps once and resets.
 int StepOnce(sqlite3* db, sqlite3_stmt* statement, std::string& error) {
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    const int rc = Step(db, statement, &error);
     sqlite3_reset(statement);
     return rc;
 }
@@ -208,6 +218,9 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
+std::function<int(std::string_view sql)> SqliteStore::statementHook;
+bool SqliteStore::openReadOnly = false;
+
 SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {}
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& folder) {
@@ -217,21 +230,39 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& folder) {
     return store;
 }
 
+bool SqliteStore::RunSqlOnFile(const std::string& path, const std::string& sql, std::string* error) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db);
+    return rc == SQLITE_OK;
+}
+
 SqliteStore::~SqliteStore() {
     if (KeyValueStore::current == this) KeyValueStore::current = nullptr;
     if (!m_db) return;
-    Flush();
+    Commit();
     Close();
 }
 
 // Connects the store to its file; the one line to log, or nothing when all went well.
 std::string SqliteStore::Attach(const std::string& folder) {
     std::string why;
-    if (!PrepareFolder(folder, why)) return "profile: cannot write to " + folder + " (" + why + ")" + kInMemory;
+    if (!PrepareFolder(folder, why)) {
+        // A profile in a folder that cannot be written is still shown.
+        std::string cannotOpen;
+        if (!Exists(m_path) || OpenFile(cannotOpen, true) != Verdict::Ours)
+            return "profile: cannot write to " + folder + " (" + why + ")" + kInMemory;
+        return "profile: cannot write to " + folder + " (" + why + "); the saved progress is shown" + kInMemory;
+    }
     std::string damage;
     if (Exists(m_path)) {
-        switch (OpenFile(why)) {
+        switch (OpenFile(why, openReadOnly || access(m_path.c_str(), W_OK) != 0)) {
             case Verdict::Ours:
+                if (m_readOnly)
+                    return "profile: " + m_path + " cannot be written; the saved progress is shown" + kInMemory;
                 return {};
             case Verdict::Unusable:
                 return "profile: cannot open " + m_path + " (" + why + ")" + kInMemory;
@@ -248,17 +279,20 @@ std::string SqliteStore::Attach(const std::string& folder) {
     }
     const std::string failed = damage.empty() ? "profile: " : damage + ", but ";
     if (!CreateFresh(m_path, why)) return failed + "cannot create " + m_path + " (" + why + ")" + kInMemory;
-    if (OpenFile(why) != Verdict::Ours) return failed + "cannot open the new " + m_path + " (" + why + ")" + kInMemory;
+    if (OpenFile(why, false) != Verdict::Ours)
+        return failed + "cannot open the new " + m_path + " (" + why + ")" + kInMemory;
     return damage.empty() ? std::string() : damage + " and started from a fresh profile";
 }
 
-SqliteStore::Verdict SqliteStore::OpenFile(std::string& why) {
+SqliteStore::Verdict SqliteStore::OpenFile(std::string& why, bool readOnly) {
     if (std::optional<std::string> problem = HeaderProblem(m_path)) {
         why = *problem;
         return Verdict::Damaged;
     }
     // No SQLITE_OPEN_CREATE: the file is there, and must not be made anew.
-    const int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    m_readOnly = readOnly;
+    const int rc =
+        sqlite3_open_v2(m_path.c_str(), &m_db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     Verdict verdict = Verdict::Unusable;
     if (rc != SQLITE_OK) {
         why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
@@ -284,10 +318,8 @@ SqliteStore::Verdict SqliteStore::Inspect(std::string& why) {
     // The first read of the file; it also rolls back a save that was cut off.
     int rc = QueryFirst(m_db, "PRAGMA application_id", &id, nullptr, error);
     if (rc != SQLITE_ROW) return failure(rc, error);
-    if (sqlite3_db_readonly(m_db, "main") == 1) {
-        why = "the file is read-only";
-        return Verdict::Unusable;
-    }
+    // SQLite opens a file it cannot write read-only, asked or not.
+    if (sqlite3_db_readonly(m_db, "main") == 1) m_readOnly = true;
     if (id != applicationId) {
         why = "it is not a Horn Snake Arena profile";
         return Verdict::Damaged;
@@ -311,8 +343,15 @@ SqliteStore::Verdict SqliteStore::Inspect(std::string& why) {
         why = "the table of values is missing";
         return Verdict::Damaged;
     }
+    // A row that breaks the table's CHECK is one unreadable value, not a
+    // damaged file: the check looks at the file's structure only, and each
+    // read tells such a row for itself.
     std::string check;
+    rc = sqlite3_exec(m_db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failure(rc, sqlite3_errmsg(m_db));
     rc = QueryFirst(m_db, "PRAGMA quick_check", nullptr, &check, error);
+    // The game's own writes are checked again.
+    sqlite3_exec(m_db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
     if (rc != SQLITE_ROW) return failure(rc, error);
     if (check != "ok") {
         for (char& c : check)
@@ -321,8 +360,10 @@ SqliteStore::Verdict SqliteStore::Inspect(std::string& why) {
         why = "it failed its check: " + check;
         return Verdict::Damaged;
     }
-    rc = sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return failure(rc, sqlite3_errmsg(m_db));
+    if (!m_readOnly) {
+        rc = sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return failure(rc, sqlite3_errmsg(m_db));
+    }
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&m_get, "SELECT kind, ivalue, tvalue FROM kv WHERE key = ?1"},
@@ -349,12 +390,13 @@ void SqliteStore::Close() {
     }
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_readOnly = false;
 }
 
 // Looks the key up; on true its row stays on m_get until EndFind.
 bool SqliteStore::Find(std::string_view key) const {
     BindText(m_get, 1, key);
-    const int rc = sqlite3_step(m_get);
+    const int rc = Step(m_db, m_get, nullptr);
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE && !m_readErrorLogged) {
         m_readErrorLogged = true;
@@ -368,35 +410,61 @@ void SqliteStore::EndFind() const {
     sqlite3_clear_bindings(m_get);
 }
 
-int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
-    if (!m_db) return m_memory.GetInt(key, defaultValue);
-    int result = defaultValue;
-    if (Find(key) && sqlite3_column_int(m_get, 0) == kKindInteger && sqlite3_column_type(m_get, 1) == SQLITE_INTEGER) {
+// The kind of the row on m_get, or 0 when the row cannot be read as either
+// kind (the file was written by something else than this game, or a bit
+// flipped inside a value); the first time for a key, a line says why.
+int SqliteStore::RowKind(std::string_view key) const {
+    std::string why;
+    const int kindType = sqlite3_column_type(m_get, 0);
+    const long long kind = sqlite3_column_int64(m_get, 0);
+    const int valueType = sqlite3_column_type(m_get, kind == kKindInteger ? 1 : 2);
+    if (kindType != SQLITE_INTEGER || (kind != kKindInteger && kind != kKindText)) {
+        why = "its kind is " + (kindType == SQLITE_INTEGER ? std::to_string(kind) : std::string("not a number"));
+    } else if (kind == kKindInteger && valueType != SQLITE_INTEGER) {
+        why = valueType == SQLITE_NULL ? "the number is missing" : "it is not a whole number";
+    } else if (kind == kKindInteger) {
         const long long value = sqlite3_column_int64(m_get, 1);
-        if (value >= INT_MIN && value <= INT_MAX) result = static_cast<int>(value);
+        if (value < INT_MIN || value > INT_MAX) why = "the number " + std::to_string(value) + " is out of range";
+    } else if (valueType != SQLITE_TEXT) {
+        why = valueType == SQLITE_NULL ? "the text is missing" : "it is not a text";
     }
+    if (why.empty()) return static_cast<int>(kind);
+    if (m_unreadableLogged.insert(std::string(key)).second)
+        Log::Write("profile: the value of \"" + std::string(key) + "\" in " + m_path + " cannot be read (" + why +
+                   "); it reads as its default until the game saves it again");
+    return 0;
+}
+
+// Whether the key is read from memory: always when the store lives there,
+// and over a read-only file for the keys this session wrote.
+bool SqliteStore::InMemory(std::string_view key) const { return !m_db || (m_readOnly && m_memory.HasKey(key)); }
+
+int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
+    if (InMemory(key)) return m_memory.GetInt(key, defaultValue);
+    int result = defaultValue;
+    if (Find(key) && RowKind(key) == kKindInteger) result = static_cast<int>(sqlite3_column_int64(m_get, 1));
     EndFind();
     return result;
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    if (!m_db) return m_memory.GetString(key, defaultValue);
+    if (InMemory(key)) return m_memory.GetString(key, defaultValue);
     std::string result(defaultValue);
-    if (Find(key) && sqlite3_column_int(m_get, 0) == kKindText && sqlite3_column_type(m_get, 2) != SQLITE_NULL)
-        result = ColumnText(m_get, 2);
+    if (Find(key) && RowKind(key) == kKindText) result = ColumnText(m_get, 2);
     EndFind();
     return result;
 }
 
+// A row that cannot be read counts as absent, as its default does.
 bool SqliteStore::HasKey(std::string_view key) const {
-    if (!m_db) return m_memory.HasKey(key);
-    const bool found = Find(key);
+    if (InMemory(key)) return m_memory.HasKey(key);
+    const bool found = Find(key) && RowKind(key) != 0;
     EndFind();
     return found;
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
-    if (!m_db) {
+    if (!IsPersistent()) {
         m_memory.SetInt(key, value);
         return;
     }
@@ -404,7 +472,7 @@ void SqliteStore::SetInt(std::string_view key, int value) {
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    if (!m_db) {
+    if (!IsPersistent()) {
         m_memory.SetString(key, value);
         return;
     }
@@ -431,24 +499,38 @@ void SqliteStore::Put(std::string_view key, int kind, long long number, std::str
     if (rc != SQLITE_DONE && m_writeError.empty()) m_writeError = "\"" + std::string(key) + "\": " + error;
 }
 
-bool SqliteStore::Flush() {
-    if (!m_db) return false;  // nothing can be saved; Open has said why
+// A save that fails (a full disk, mostly) is said once; the game keeps
+// saving at every change, quietly, and the first save that works again says
+// so, so the log shows how long progress was not kept.
+bool SqliteStore::Commit() {
+    if (!IsPersistent()) return false;  // nothing can be saved; Open has said why
     const std::string writeError = m_writeError;
     m_writeError.clear();
-    if (!sqlite3_get_autocommit(m_db)) {
+    std::string failure;
+    const bool pending = !sqlite3_get_autocommit(m_db);
+    if (pending) {
         std::string error;
         if (StepOnce(m_db, m_commit, error) != SQLITE_DONE) {
             // Drop what could not be saved, so reads agree with the file again.
             std::string ignored;
             if (!sqlite3_get_autocommit(m_db)) StepOnce(m_db, m_rollback, ignored);
-            Log::Write("profile: saving to " + m_path + " failed (" + error +
-                       "); the progress since the last save is lost");
-            return false;
+            failure = "(" + error + "); the progress since the last save is lost";
         }
     }
-    if (writeError.empty()) return true;
-    Log::Write("profile: saving to " + m_path + " failed (" + writeError +
-               "); some progress since the last save is lost");
+    if (failure.empty() && !writeError.empty())
+        failure = "(" + writeError + "); some progress since the last save is lost";
+    if (failure.empty()) {
+        if (pending && m_saveFailing) {
+            m_saveFailing = false;
+            Log::Write("profile: saving to " + m_path + " works again");
+        }
+        return true;
+    }
+    if (!m_saveFailing) {
+        m_saveFailing = true;
+        Log::Write("profile: saving to " + m_path + " failed " + failure +
+                   "; the game keeps trying at every change and says when saving works again");
+    }
     return false;
 }
 

@@ -52,6 +52,27 @@ TEST_F(ProfileTest, EverySetterStoresAndFlushes) {
     }
 }
 
+TEST_F(ProfileTest, ABatchSavesItsValuesInOneCommitAtItsOutermostEnd) {
+    const int flushes = store.flushCount;
+    {
+        Items::Batch batch;
+        Items::coinCountPlayerHas(10);
+        {
+            Items::Batch inner;  // joins the outer one
+            Items::currentXpLevel(2);
+        }
+        EXPECT_EQ(store.flushCount, flushes) << "the inner batch committed on its own";
+        EXPECT_EQ(Items::currentXpLevel(), 2);  // read back at once, before the commit
+        Items::currentInterXp(5);
+    }
+    EXPECT_EQ(store.flushCount, flushes + 1);
+    { Items::Batch nothingWritten; }
+    EXPECT_EQ(store.flushCount, flushes + 1) << "a batch without writes committed";
+    Items::bestScore(3);
+    EXPECT_EQ(store.flushCount, flushes + 2) << "a setter outside a batch flushes at once again";
+    KeyValueStore::Batch noStore(nullptr);  // no profile: nothing to do
+}
+
 TEST_F(ItemsTest, SettingCoinsRefreshesTheCounterAtOnce) {
     Items::coinCountPlayerHas(120);
     EXPECT_EQ(GUiManager::instance->coinCountTxt->text, "120");

@@ -1,7 +1,19 @@
 #include "progression/XpManager.h"
 
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+
 #include "ads/MyAdsManager.h"
 #include "platform/core/Time.h"
+#include "platform/store/SqliteStore.h"
 #include "progression/Items.h"
 #include "progression/SkinManager.h"
 #include "screens/GUiManager.h"
@@ -165,12 +177,83 @@ TEST_F(XpManagerTest, APassPastTheEndOfTheTableStopsAtItsLastLevel) {
     Apply(1000);
     EXPECT_EQ(Items::currentXpLevel(), 3);
     EXPECT_EQ(Items::currentInterXp(), 980);
-    // A zero threshold shows a full bar instead of dividing by zero.
-    ASSERT_TRUE(xp().LoadLimits("10\n0\n0"));
+    // A zero threshold is refused; with no table left the bar shows full
+    // instead of dividing by zero.
+    EXPECT_FALSE(xp().LoadLimits("0\n0\n0"));
+    ASSERT_TRUE(xp().xpLevelLimits.empty());
     Items::currentXpLevel(1);
     Items::currentInterXp(0);
     xp().PrintXpProgressValues();
     EXPECT_FLOAT_EQ(gui().currentInterXpProgresImage->fillAmount, 1.0f);
+}
+
+TEST_F(XpManagerTest, ThresholdsArePositiveAndATableTooShortToLevelUpSaysSo) {
+    struct Case { const char* text; bool ok; std::vector<int> entries; const char* says; };
+    const Case cases[] = {{"10\n-5\n30", false, {10}, "line 2"},
+                          {"10\n20\n0\n30", false, {10, 20}, "line 3"},
+                          {"10\n20", true, {10, 20}, "no level"},
+                          {"10", true, {10}, "no level"},
+                          {"10\n20\n30", true, {10, 20, 30}, nullptr}};
+    for (const Case& c : cases) {
+        logLines.clear();
+        EXPECT_EQ(xp().LoadLimits(c.text), c.ok) << c.text;
+        EXPECT_EQ(xp().xpLevelLimits, c.entries) << c.text;
+        if (!c.says) {
+            EXPECT_TRUE(logLines.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(logLines.size(), 1u) << c.text;
+        EXPECT_NE(logLines[0].find(c.says), std::string::npos) << logLines[0];
+    }
+    // Too short to level up: experience gathers in level 1 and nothing breaks.
+    ASSERT_TRUE(xp().LoadLimits("10\n20"));
+    Apply(500);
+    EXPECT_EQ(Items::currentXpLevel(), 1);
+    EXPECT_EQ(Items::currentInterXp(), 500);
+}
+
+TEST_F(XpManagerTest, AbsurdStoredValuesAreClampedOnReadWithOneLineEach) {
+    SmallTable();  // levels 1 to 12
+    struct Case { const char* key; int stored; int (*get)(); int shown; };
+    const Case cases[] = {{"coinCountPlayerHas", -5, Items::coinCountPlayerHas, 0},
+                          {"coinCountPlayerHas", INT_MIN, Items::coinCountPlayerHas, 0},
+                          {"currentXpLevel", 100000, Items::currentXpLevel, 12},
+                          {"currentXpLevel", 0, Items::currentXpLevel, 1},
+                          {"currentXpLevel", -3, Items::currentXpLevel, 1},
+                          {"currentInterXp", -7, Items::currentInterXp, 0},
+                          {"coinCountPlayerHas", INT_MAX, Items::coinCountPlayerHas, INT_MAX},
+                          {"currentInterXp", INT_MAX, Items::currentInterXp, INT_MAX},
+                          {"currentXpLevel", 12, Items::currentXpLevel, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " stored as " + std::to_string(c.stored));
+        store.SetInt(c.key, c.stored);
+        logLines.clear();
+        EXPECT_EQ(c.get(), c.shown);
+        EXPECT_EQ(c.get(), c.shown);
+        EXPECT_EQ(logLines.size(), c.shown == c.stored ? 0u : 1u) << "one line however often it is read";
+        EXPECT_EQ(store.GetInt(c.key, 0), c.stored) << "reading wrote the value";
+    }
+}
+
+TEST_F(XpManagerTest, CountersStopAtTheLimitInsteadOfTurningNegative) {
+    SmallTable();
+    Items::coinCountPlayerHas(INT_MAX);
+    Items::currentInterXp(INT_MAX - 10);
+    Apply(600, true);  // the level's coins on top of the most coins there can be
+    EXPECT_EQ(Items::coinCountPlayerHas(), INT_MAX);
+    EXPECT_GE(Items::currentInterXp(), 0);
+    EXPECT_GT(Items::currentXpLevel(), 1);
+
+    Items::coinCountPlayerHas(INT_MAX - 1);
+    Items::Set(StoreKeys::lookAudioTimesSave, INT_MAX);
+    MyAdsManager::_instance->onVideoComplete(1);  // the free coins, and one more watched video
+    EXPECT_EQ(Items::coinCountPlayerHas(), INT_MAX);
+    EXPECT_EQ(Items::Get(StoreKeys::lookAudioTimesSave), INT_MAX);
+
+    struct Case { int value, more, sum; };
+    for (const Case& c :
+         {Case{INT_MAX, 1, INT_MAX}, Case{INT_MIN, -1, INT_MIN}, Case{5, -7, -2}, Case{INT_MAX, INT_MIN, -1}})
+        EXPECT_EQ(Items::SaturatingAdd(c.value, c.more), c.sum) << c.value << " + " << c.more;
 }
 
 TEST_F(XpManagerTest, TheLevelPopUpLightsAPipPerLevelTowardsTheNextSkin) {
@@ -200,6 +283,143 @@ TEST_F(XpManagerTest, ARevivalRestartsTheCountAndTheClock) {
     gm->Resurgence(true);
     EXPECT_EQ(xp().KillCount(), 0);
     EXPECT_NEAR(xp().gameStartTime, static_cast<float>(Time::time), 1e-3f);
+}
+
+// A level-up saved to a real profile file, with the game killed before each
+// statement the store runs in turn: the file must hold the profile from
+// before the level-up or the one after it, never a mix.
+class LevelUpKilled : public XpManagerTest {
+protected:
+    struct Saved {
+        int level, inter, coins, skin, skinType, videos;
+        std::string veterans;
+        bool operator==(const Saved& o) const {
+            return std::tie(level, inter, coins, skin, skinType, videos, veterans) ==
+                   std::tie(o.level, o.inter, o.coins, o.skin, o.skinType, o.videos, o.veterans);
+        }
+    };
+    friend void PrintTo(const Saved& s, std::ostream* out) {
+        *out << "level " << s.level << " / " << s.inter << ", " << s.coins << " coins, veterans " << s.veterans
+             << ", skin " << s.skin << " of list " << s.skinType << ", " << s.videos << " videos watched";
+    }
+    static constexpr int kFinished = 40, kKilled = 41, kNoFile = 42;
+
+    // The changes killed: 600 experience declined or 300 doubled by the video.
+    static void LevelUp(LevelUpKilled& t) { t.Apply(600); }
+    static void DoubleVideo(LevelUpKilled& t) {
+        t.xp().earnedXP = 300;
+        MyAdsManager::_instance->onVideoComplete(3);
+    }
+
+    void SetUp() override {
+        XpManagerTest::SetUp();
+        std::string pattern = ::testing::TempDir() + "hornsnake-levelup-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override {
+        SqliteStore::statementHook = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+        XpManagerTest::TearDown();
+    }
+    // Level 4 with 80 experience and 70 coins, no veteran skin yet.
+    void WriteStart() {
+        std::error_code ec;
+        for (const char* name : {"profile.db", "profile.db-journal"})
+            std::filesystem::remove(m_folder + "/" + name, ec);
+        std::unique_ptr<SqliteStore> file = SqliteStore::Open(m_folder);
+        ASSERT_TRUE(file->IsPersistent());
+        file->SetInt(StoreKeys::currentXpLevel.name, 4);
+        file->SetInt(StoreKeys::currentInterXp.name, 80);
+        file->SetInt(StoreKeys::coinCountPlayerHas.name, 70);
+    }
+    Saved Read() {
+        std::unique_ptr<SqliteStore> file = SqliteStore::Open(m_folder);
+        KeyValueStore* old = KeyValueStore::current;
+        KeyValueStore::current = file.get();
+        Saved s{Items::currentXpLevel(),     Items::currentInterXp(),
+                Items::coinCountPlayerHas(), Items::lastSelectedSkinID(),
+                Items::lastSelectedSkinTypeIndex(), Items::Get(StoreKeys::lookAudioTimesSave),
+                Items::unlockedExperienceSkins()};
+        KeyValueStore::current = old;
+        return s;
+    }
+    // The experience gathered since level 1.
+    int Total(const Saved& s) {
+        int total = s.inter;
+        for (int level = 1; level < s.level; ++level) total += xp().Threshold(level);
+        return total;
+    }
+    // Makes the change in a child process over the profile file; the child
+    // ends itself before its statement number killAt (0: never). The child's
+    // exit code; *statements gets how many statements it ran.
+    int ChangeInChild(void (*change)(LevelUpKilled&), int killAt, int* statements = nullptr) {
+        int fds[2];
+        if (pipe(fds) != 0) return -1;
+        const pid_t child = fork();
+        if (child < 0) return -1;
+        if (child == 0) {
+            close(fds[0]);
+            std::unique_ptr<SqliteStore> file = SqliteStore::Open(m_folder);
+            if (!file->IsPersistent()) _exit(kNoFile);
+            KeyValueStore::current = file.get();
+            int count = 0;
+            SqliteStore::statementHook = [&](std::string_view) {
+                if (++count == killAt) _exit(kKilled);  // no destructor runs: as a kill
+                return 0;
+            };
+            change(*this);
+            SqliteStore::statementHook = nullptr;
+            if (write(fds[1], &count, sizeof count) != sizeof count) _exit(1);
+            _exit(kFinished);  // nothing but the level-up's own saves reach the file
+        }
+        close(fds[1]);
+        int count = 0;
+        const bool told = read(fds[0], &count, sizeof count) == sizeof count;
+        close(fds[0]);
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+        if (statements && told) *statements = count;
+        return WEXITSTATUS(status);
+    }
+
+    std::string m_folder;
+};
+
+TEST_F(LevelUpKilled, TheProfileHoldsTheWholeChangeOrNoneOfIt) {
+    SmallTable();
+    struct Case {
+        const char* name;
+        void (*change)(LevelUpKilled&);
+        Saved after;
+    };
+    const Case cases[] = {
+        // 680 = 250 + 250 + 180: two levels, veteran skin 1 worn, the level's coins once.
+        {"level-up", LevelUp, Saved{6, 180, 120, 1, 1, 0, "0_1_"}},
+        // The double-experience video: the level-up and the watched video together.
+        {"double video", DoubleVideo, Saved{6, 180, 120, 1, 1, 1, "0_1_"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteStart();
+        const Saved before = Read();
+        ASSERT_EQ(before, (Saved{4, 80, 70, -1, 0, 0, "0_"}));
+        int statements = 0;
+        ASSERT_EQ(ChangeInChild(c.change, 0, &statements), kFinished);
+        const Saved after = Read();
+        ASSERT_EQ(after, c.after);
+        ASSERT_GT(statements, 0);
+        ASSERT_LT(statements, 200) << "a level-up should take a handful of statements";
+        for (int killAt = 1; killAt <= statements; ++killAt) {
+            SCOPED_TRACE("killed before statement " + std::to_string(killAt) + " of " + std::to_string(statements));
+            WriteStart();
+            ASSERT_EQ(ChangeInChild(c.change, killAt), kKilled);
+            const Saved left = Read();
+            EXPECT_GE(Total(left), Total(before)) << "experience was lost";
+            EXPECT_TRUE(left == before || left == after) << ::testing::PrintToString(left);
+        }
+    }
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ TEST_F(SqliteStoreTest, AFailedSaveSaysSoAndTheLastGoodSaveStays) {
         limit.rlim_cur = unlimited;
         setrlimit(RLIMIT_FSIZE, &limit);
         store->SetInt("coins", 42);
-        if (!store->Flush() || m_lines.size() != 1) _exit(5);
+        if (!store->Flush() || m_lines.size() != 2 || !Contains(m_lines[1], "again")) _exit(5);
         _exit(0);
     }
     int status = 0;
@@ -273,7 +273,7 @@ TEST_F(SqliteStoreTest, AFailedSaveSaysSoAndTheLastGoodSaveStays) {
                              "the save on a full disk said it worked",
                              "the failed save did not log exactly one line",
                              "reads did not go back to the last good save",
-                             "saving failed again once there was room"};
+                             "saving did not work again once there was room, or did not say so once"};
     const int code = WEXITSTATUS(status);
     ASSERT_EQ(code, 0) << (code < 6 ? meaning[code] : "unexpected exit");
 
@@ -282,6 +282,60 @@ TEST_F(SqliteStoreTest, AFailedSaveSaysSoAndTheLastGoodSaveStays) {
     EXPECT_EQ(store->GetInt("coins", -1), 42);
     EXPECT_FALSE(store->HasKey("replay"));
 }
+
+// Which statement a full disk fails: the commit itself, or a write inside the transaction.
+struct FullDisk {
+    const char* name;
+    const char* failing;  // the start of the failing statement's SQL
+};
+
+void PrintTo(const FullDisk& c, std::ostream* out) { *out << c.name; }
+
+class DiskFull : public SqliteStoreTest, public ::testing::WithParamInterface<FullDisk> {
+protected:
+    void TearDown() override {
+        SqliteStore::statementHook = nullptr;
+        SqliteStoreTest::TearDown();
+    }
+};
+
+TEST_P(DiskFull, SaysSoOnceKeepsTryingAndSaysOnceWhenSavingWorksAgain) {
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+    store->SetInt("coins", 40);
+    ASSERT_TRUE(store->Flush());
+    const std::string failing = GetParam().failing;
+    int tries = 0;
+    SqliteStore::statementHook = [&](std::string_view sql) {
+        if (sql.substr(0, failing.size()) != failing) return 0;
+        ++tries;
+        return 13;  // SQLITE_FULL
+    };
+    for (int i = 1; i <= 5; ++i) {
+        store->SetInt("coins", 40 + i);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->GetInt("coins", -1), 40) << "reads went back to the last good save";
+    }
+    EXPECT_EQ(tries, 5) << "a save was not tried";
+    ASSERT_EQ(m_lines.size(), 1u) << "a full disk is said once";
+    EXPECT_TRUE(Contains(m_lines[0], "profile:") && Contains(m_lines[0], "saving") && Contains(m_lines[0], "failed"))
+        << m_lines[0];
+    EXPECT_TRUE(Contains(m_lines[0], "full")) << "the reason: " << m_lines[0];
+
+    SqliteStore::statementHook = nullptr;  // room again
+    for (int i = 1; i <= 3; ++i) {
+        store->SetInt("coins", 50 + i);
+        EXPECT_TRUE(store->Flush());
+    }
+    ASSERT_EQ(m_lines.size(), 2u) << "saving again is said once";
+    EXPECT_TRUE(Contains(m_lines[1], "profile:") && Contains(m_lines[1], "again")) << m_lines[1];
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(m_folder)->GetInt("coins", -1), 53);
+    EXPECT_EQ(m_lines.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiskFull,
+                         ::testing::Values(FullDisk{"at_the_commit", "COMMIT"}, FullDisk{"at_a_write", "INSERT"}),
+                         [](const ::testing::TestParamInfo<FullDisk>& param) { return std::string(param.param.name); });
 
 int Square(int counter) { return static_cast<int>(static_cast<std::int64_t>(counter) * counter % 1000003); }
 
@@ -341,6 +395,87 @@ TEST_F(SqliteStoreTest, KillingTheGameMidSaveNeverLeavesHalfASave) {
         previous = counter;
     }
 }
+
+struct BadRow {
+    const char* name;
+    const char* key;
+    const char* values;  // kind, ivalue, tvalue as SQL
+    bool number;         // the game reads the key as a number
+};
+
+void PrintTo(const BadRow& row, std::ostream* out) { *out << row.name; }
+
+const BadRow kBadRows[] = {
+    {"kind_outside_the_check", "coins", "7, 5, NULL", true},
+    {"text_where_a_number_belongs", "coins", "1, 'many', NULL", true},
+    {"number_beyond_an_int", "coins", "1, 1099511627776, NULL", true},
+    {"fraction_where_a_whole_number_belongs", "coins", "1, 2.5, NULL", true},
+    {"text_kind_without_text", "name", "2, NULL, NULL", false},
+    {"text_kind_holding_bytes", "name", "2, NULL, x'00ff'", false},
+};
+
+class UnreadableRow : public SqliteStoreTest, public ::testing::WithParamInterface<BadRow> {};
+
+TEST_P(UnreadableRow, ReadsAsItsDefaultAloneAndIsKeptUntilTheGameWritesIt) {
+    const BadRow& row = GetParam();
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        store->SetInt("coins", 90);
+        store->SetString("name", "Horn");
+        store->SetInt("level", 7);
+    }
+    std::string error;
+    ASSERT_TRUE(SqliteStore::RunSqlOnFile(
+        ProfilePath(), "INSERT OR REPLACE INTO kv(key, kind, ivalue, tvalue) VALUES ('" + std::string(row.key) + "', " +
+                           row.values + ")",
+        &error))
+        << error;
+    const std::string bytes = ReadFile(ProfilePath());
+    auto readKey = [&](const SqliteStore& store) {
+        return row.number ? std::to_string(store.GetInt(row.key, -1)) : store.GetString(row.key, "default");
+    };
+    const std::string shownDefault = row.number ? "-1" : "default";
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(NamesIn(m_folder, {}), std::vector<std::string>{"profile.db"}) << "the profile was moved aside";
+        EXPECT_EQ(readKey(*store), shownDefault);
+        EXPECT_EQ(readKey(*store), shownDefault);
+        EXPECT_FALSE(store->HasKey(row.key));
+        ASSERT_EQ(m_lines.size(), 1u) << "one line for the key, however often it is read";
+        EXPECT_TRUE(Contains(m_lines[0], "profile:") && Contains(m_lines[0], std::string("\"") + row.key + "\""))
+            << m_lines[0];
+        // The rest of the profile is there.
+        EXPECT_EQ(store->GetInt("level", -1), 7);
+        EXPECT_EQ(row.number ? store->GetString("name", "") : std::to_string(store->GetInt("coins", -1)),
+                  row.number ? "Horn" : "90");
+    }
+    EXPECT_TRUE(ReadFile(ProfilePath()) == bytes) << "reading changed the file";
+    // Saving another value leaves the row as it was.
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        store->SetInt("level", 8);
+        EXPECT_TRUE(store->Flush());
+    }
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        EXPECT_EQ(readKey(*store), shownDefault);
+        EXPECT_EQ(m_lines.size(), 2u);
+        // The game writes the key itself: from now on it reads as written.
+        if (row.number)
+            store->SetInt(row.key, 12);
+        else
+            store->SetString(row.key, "Snake");
+    }
+    m_lines.clear();
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+    EXPECT_EQ(readKey(*store), row.number ? "12" : "Snake");
+    EXPECT_EQ(store->GetInt("level", -1), 8);
+    EXPECT_TRUE(m_lines.empty()) << m_lines.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableRow, ::testing::ValuesIn(kBadRows),
+                         [](const ::testing::TestParamInfo<BadRow>& param) { return std::string(param.param.name); });
 
 struct Damage {
     const char* name;
@@ -431,6 +566,77 @@ TEST_F(SqliteStoreTest, DamagedProfilesInARowAreAllKept) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_TRUE((kept[0] == first && kept[1] == second) || (kept[0] == second && kept[1] == first));
 }
+
+enum class ReadOnlyBy { SqliteFlag, FileMode, FolderMode };
+
+struct ReadOnlyCase {
+    const char* name;
+    ReadOnlyBy by;
+};
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadOnlyProfile : public SqliteStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {
+protected:
+    void TearDown() override {
+        SqliteStore::openReadOnly = false;
+        fs::permissions(m_folder, fs::perms::owner_all);
+        std::error_code ec;
+        fs::permissions(ProfilePath(), fs::perms::owner_read | fs::perms::owner_write, ec);
+        SqliteStoreTest::TearDown();
+    }
+};
+
+TEST_P(ReadOnlyProfile, ShowsTheSavedValuesAndPlaysOnWithoutWriting) {
+    const ReadOnlyCase& c = GetParam();
+    if (c.by != ReadOnlyBy::SqliteFlag && geteuid() == 0)
+        GTEST_SKIP() << "run as root, where the file's mode does not stop writes; the SQLite-flag case covers it";
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        store->SetInt("coins", 300);
+        store->SetInt("level", 7);
+        store->SetString("name", "Horn");
+    }
+    const std::string bytes = ReadFile(ProfilePath());
+    switch (c.by) {
+        case ReadOnlyBy::SqliteFlag: SqliteStore::openReadOnly = true; break;
+        case ReadOnlyBy::FileMode: fs::permissions(ProfilePath(), fs::perms::owner_read); break;
+        case ReadOnlyBy::FolderMode: fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec); break;
+    }
+    {
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        ASSERT_EQ(m_lines.size(), 1u);
+        EXPECT_TRUE(Contains(m_lines[0], "profile:") && Contains(m_lines[0], "will not be saved")) << m_lines[0];
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_EQ(store->GetInt("coins", 50), 300);
+        EXPECT_EQ(store->GetInt("level", 1), 7);
+        EXPECT_EQ(store->GetString("name", ""), "Horn");
+        // A purchase: the coins shown go down, and the new skin is there for this session.
+        store->SetInt("coins", 250);
+        store->SetString("skins", "_0_3_");
+        EXPECT_EQ(store->GetInt("coins", 50), 250);
+        EXPECT_EQ(store->GetString("skins", "_0_"), "_0_3_");
+        EXPECT_TRUE(store->HasKey("skins"));
+        EXPECT_EQ(store->GetInt("level", 1), 7);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_FALSE(store->Flush());
+    }
+    EXPECT_EQ(m_lines.size(), 1u) << "said more than once: " << m_lines.back();
+    EXPECT_TRUE(ReadFile(ProfilePath()) == bytes) << "the profile was written";
+    EXPECT_EQ(NamesIn(m_folder, {}), std::vector<std::string>{"profile.db"});
+    SqliteStore::openReadOnly = false;
+    fs::permissions(m_folder, fs::perms::owner_all);
+    fs::permissions(ProfilePath(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SqliteStore::Open(m_folder)->GetInt("coins", 50), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyProfile,
+                         ::testing::Values(ReadOnlyCase{"opened_read_only", ReadOnlyBy::SqliteFlag},
+                                           ReadOnlyCase{"file_read_only", ReadOnlyBy::FileMode},
+                                           ReadOnlyCase{"folder_read_only", ReadOnlyBy::FolderMode}),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 struct NoDisk {
     const char* name;
