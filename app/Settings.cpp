@@ -1,6 +1,8 @@
 #include "app/Settings.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <charconv>
 #include <fstream>
 
@@ -85,24 +87,123 @@ std::string SettingEntry::ValueText() const {
     return "text";
 }
 
-Settings Settings::Load(const std::string& folder) {
+namespace {
+
+// A settings file is a handful of short lines; anything past this is not one.
+constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+// The file is a flat object of plain values; deeper nesting is refused before
+// it can exhaust the stack of the parser or of a dump.
+constexpr int kMaxSettingsDepth = 16;
+// Unknown keys named in the one line that reports them.
+constexpr size_t kUnknownNamesShown = 10;
+// A value or key quoted in a log line is cut to this many bytes.
+constexpr size_t kQuotedBytes = 60;
+
+std::string Quote(std::string text) {
+    if (text.size() > kQuotedBytes) {
+        text.resize(kQuotedBytes);
+        text += "...";
+    }
+    return text;
+}
+
+// The deepest bracket nesting of `text`, brackets inside strings not counted;
+// stops counting once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == '}' || c == ']') --depth;
+    }
+    return deepest;
+}
+
+}  // namespace
+
+Settings Settings::Parse(std::string_view text, std::string_view origin) {
     Settings s;
-    if (folder.empty()) return s;
-    const std::string path = folder + "/settings.json";
-    std::ifstream in(path);
-    if (!in) return s;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Write("settings: " + path + " is not a JSON object; using the defaults");
+    const std::string where(origin);
+    if (NestingDepth(text, kMaxSettingsDepth) > kMaxSettingsDepth) {
+        Log::Write("settings: " + where + " nests deeper than " + std::to_string(kMaxSettingsDepth) +
+                   " levels; using the defaults");
         return s;
     }
+    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Write("settings: " + where + " is not a JSON object; using the defaults");
+        return s;
+    }
+    std::vector<std::string> unknown;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        std::string value = it->is_string() ? it->get<std::string>() : it->dump();
         const SettingEntry* e = Find(it.key());
-        if (!e || !e->Assign(s, value))
-            Log::Write("settings: ignoring \"" + it.key() + "\" = " + it->dump() + " in " + path);
+        if (!e) {
+            unknown.push_back(it.key());
+            continue;
+        }
+        // A text setting takes only a JSON string; a number or object there
+        // is a mistake, not a text.
+        const bool textKind = e->kind == K::Text;
+        bool taken = false;
+        if (textKind) taken = it->is_string() && e->Assign(s, it->get<std::string>());
+        else if (it->is_number_integer()) taken = e->Assign(s, it->dump());
+        else if (it->is_string()) taken = e->Assign(s, it->get<std::string>());
+        if (!taken)
+            Log::Write("settings: ignoring \"" + it.key() + "\" = " +
+                       Quote(it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) + " in " + where +
+                       " (it takes " + e->ValueText() + "); keeping " + Quote(e->Show(s)));
+    }
+    if (!unknown.empty()) {
+        std::string names;
+        for (size_t i = 0; i < unknown.size() && i < kUnknownNamesShown; ++i)
+            names += (i ? ", \"" : "\"") + Quote(unknown[i]) + "\"";
+        if (unknown.size() > kUnknownNamesShown)
+            names += " and " + std::to_string(unknown.size() - kUnknownNamesShown) + " more";
+        Log::Write("settings: ignoring " + std::to_string(unknown.size()) + " unknown key" +
+                   (unknown.size() == 1 ? "" : "s") + " in " + where + ": " + names);
     }
     return s;
+}
+
+Settings Settings::Load(const std::string& folder) {
+    if (folder.empty()) return {};
+    const std::string path = folder + "/settings.json";
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) return {};
+    if (!std::filesystem::is_regular_file(status)) {
+        Log::Write("settings: " + path + " is not a file; using the defaults");
+        return {};
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxSettingsBytes) {
+        Log::Write("settings: " + path + " is " + std::to_string(size) + " bytes, more than the " +
+                   std::to_string(kMaxSettingsBytes) + " a settings file may have; using the defaults");
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMaxSettingsBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        Log::Write("settings: cannot read " + path + "; using the defaults");
+        return {};
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxSettingsBytes) {
+        Log::Write("settings: " + path + " is more than the " + std::to_string(kMaxSettingsBytes) +
+                   " bytes a settings file may have; using the defaults");
+        return {};
+    }
+    return Parse(text, path);
 }
 
 std::string Settings::Override(const std::vector<std::string>& assignments) {

@@ -21,7 +21,13 @@ struct Settings {
 
     // Reads `folder`/settings.json when it exists. A bad file or value is
     // reported in the log and leaves the defaults.
+    // The file is read up to a size cap; a folder, an unreadable or too big
+    // file is reported and gives the defaults.
     static Settings Load(const std::string& folder);
+    // Reads the text of a settings file; `origin` names it in the log. Bad
+    // values keep their defaults, unknown keys are reported in one line,
+    // nesting past a few levels is refused before it is parsed.
+    static Settings Parse(std::string_view text, std::string_view origin);
     // Applies "key=value" overrides; returns an error text for a bad one.
     std::string Override(const std::vector<std::string>& assignments);
 };

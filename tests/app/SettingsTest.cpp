@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,79 @@ TEST_F(SettingsTest, TheCommandLineOverridesOneByOne) {
     EXPECT_NE(s.Override({"language"}), "");
     EXPECT_NE(s.Override({"nosuch=1"}), "");
     EXPECT_NE(s.Override({"language=eight"}), "");
+}
+
+// Files a careless or hostile hand may leave in place of settings.json: each
+// gives the defaults (or keeps the good values beside the bad one) and says
+// so in exactly one short line, without aborting or crashing the game.
+TEST_F(SettingsTest, EachBadFileGivesOneShortLineAndTheDefaults) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* lineHas;
+    };
+    auto text = [](std::string t) { return [t](const std::string& p) { std::ofstream(p, std::ios::binary) << t; }; };
+    // Deep enough to crash a recursive dump, small enough to pass the size cap.
+    std::string deep = std::string(30000, '[') + std::string(30000, ']');
+    std::string manyKeys = "{";
+    for (int i = 0; i < 5000; ++i) manyKeys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    manyKeys += "}";
+    const Case cases[] = {
+        {"a folder in its place", [](const std::string& p) { std::filesystem::create_directory(p); }, "not a file"},
+        {"deep nesting", text("{\"x\":" + deep + "}"), "nests deeper"},
+        {"deep nesting alone", text(deep), "nests deeper"},
+        {"a number for a text setting", text(R"({"socialPage": 5})"), "socialPage"},
+        {"an object for a text setting", text(R"({"leaderboardId": {"a": [1, 2]}})"), "leaderboardId"},
+        {"5000 unknown keys", text(manyKeys), "and 4990 more"},
+        {"too big a file", text("{\"socialPage\": \"" + std::string(70000, 'x') + "\"}"), "bytes"},
+        {"not an object", text("[1, 2, 3]"), "not a JSON object"},
+        {"invalid UTF-8", text("{\"socialPage\": \"\xff\xfe\"}"), "not a JSON object"},
+        {"garbage bytes", text(std::string("\x00\x01\x9c{{}", 6)), "not a JSON object"},
+    };
+    const Settings defaults;
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder + "/settings.json");
+        c.make(folder + "/settings.json");
+        lines.clear();
+        Settings s = Settings::Load(folder);
+        EXPECT_EQ(s.socialPage, defaults.socialPage) << c.what;
+        EXPECT_EQ(s.leaderboardId, defaults.leaderboardId) << c.what;
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_NE(lines[0].find(c.lineHas), std::string::npos) << c.what << ": " << lines[0];
+        EXPECT_LT(lines[0].size(), 400u) << c.what;
+    }
+}
+
+// The parser alone, as a fuzzer calls it, past the loader's size cap.
+TEST_F(SettingsTest, TheParserAloneRefusesDeepNestingAndListsUnknownKeysOnce) {
+    std::string manyKeys = "{";
+    for (int i = 0; i < 300000; ++i) manyKeys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    manyKeys += "}";
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nests deeper"},
+        {std::string(100000, '{'), "nests deeper"},
+        {manyKeys, "and 299990 more"},
+    };
+    for (const auto& [text, lineHas] : cases) {
+        lines.clear();
+        Settings::Parse(text, "test");
+        ASSERT_EQ(lines.size(), 1u) << lineHas;
+        EXPECT_NE(lines[0].find(lineHas), std::string::npos) << lines[0];
+        EXPECT_LT(lines[0].size(), 400u);
+    }
+}
+
+// The parser the loader hands the text to: a text
+// setting refuses a number, an integer one takes a number or its spelling.
+TEST(SettingsParse, ValuesOfTheWrongKindKeepTheirDefault) {
+    std::vector<std::string> lines;
+    Log::Sink old = Log::SetSink([&](std::string_view l) { lines.emplace_back(l); });
+    Settings s = Settings::Parse(R"({"socialPage": 5, "adStrategy": 7, "language": "3"})", "test");
+    Log::SetSink(std::move(old));
+    EXPECT_EQ(s.socialPage, Settings().socialPage);
+    EXPECT_EQ(s.adStrategy, 7);
+    EXPECT_EQ(s.language, 3);
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 // What each setting takes: the language by its own rule, the strategy in its
