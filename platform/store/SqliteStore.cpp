@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -242,9 +243,11 @@ bool SqliteStore::RunSqlOnFile(const std::string& path, const std::string& sql, 
 
 SqliteStore::~SqliteStore() {
     if (KeyValueStore::current == this) KeyValueStore::current = nullptr;
-    if (!m_db) return;
-    Commit();
-    Close();
+    if (m_db) {
+        Commit();
+        Close();
+    }
+    if (m_folderLock >= 0) close(m_folderLock);
 }
 
 // Connects the store to its file; the one line to log, or nothing when all went well.
@@ -256,6 +259,21 @@ std::string SqliteStore::Attach(const std::string& folder) {
         if (!Exists(m_path) || OpenFile(cannotOpen, true) != Verdict::Ours)
             return "profile: cannot write to " + folder + " (" + why + ")" + kInMemory;
         return "profile: cannot write to " + folder + " (" + why + "); the saved progress is shown" + kInMemory;
+    }
+    // One copy of the game at a time keeps the profile; the lock goes with
+    // the process, so a copy that crashed leaves none behind.
+    m_folderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderLock >= 0 && flock(m_folderLock, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(m_folderLock);
+        m_folderLock = -1;
+        if (error == EWOULDBLOCK) {
+            // The saved progress is shown when the other copy has written it.
+            std::string ignored;
+            if (Exists(m_path)) OpenFile(ignored, true);
+            if (m_db) m_readOnly = true;
+            return "profile: another copy of the game is using " + m_path + "; this session plays without saving";
+        }
     }
     std::string damage;
     if (Exists(m_path)) {

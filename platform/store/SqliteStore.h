@@ -137,6 +137,10 @@ private:
     std::string m_writeError;  // the first write that failed since the last flush
     bool m_saveFailing = false;  // the last save failed, and the log said so
     mutable bool m_readErrorLogged = false;
+    // The profile folder, held with an exclusive lock while this store may
+    // write to it: a second copy of the game finds it taken and plays
+    // without saving instead of racing the first one over the file.
+    int m_folderLock = -1;
     mutable std::set<std::string, std::less<>> m_unreadableLogged;  // keys whose row was reported unreadable
     // The values when the store lives in memory; the session's writes over a read-only file.
     MemoryStore m_memory;

@@ -214,6 +214,88 @@ TEST_F(SqliteStoreTest, ValuesSurviveClosingAndReopening) {
     EXPECT_TRUE(m_lines.empty()) << m_lines.front();
 }
 
+// Two copies of the game on one fresh profile folder: the first keeps the
+// profile, the second is told so once and plays without saving, and neither
+// trips over the other's half-made file.
+TEST_F(SqliteStoreTest, ASecondStoreOnTheFolderPlaysWithoutSaving) {
+    {
+        std::unique_ptr<SqliteStore> first = SqliteStore::Open(m_folder);
+        std::unique_ptr<SqliteStore> second = SqliteStore::Open(m_folder);
+        ASSERT_TRUE(first->IsPersistent());
+        EXPECT_FALSE(second->IsPersistent());
+        ASSERT_EQ(m_lines.size(), 1u);
+        EXPECT_TRUE(Contains(m_lines[0], "another copy of the game is using " + ProfilePath())) << m_lines[0];
+        first->SetInt("coins", 5);
+        second->SetInt("coins", 9);
+        EXPECT_EQ(second->GetInt("coins", 0), 9);  // the session's own writes are read back
+        EXPECT_TRUE(first->Flush());
+        EXPECT_FALSE(second->Flush());
+    }
+    m_lines.clear();
+    std::unique_ptr<SqliteStore> reopened = SqliteStore::Open(m_folder);
+    EXPECT_TRUE(reopened->IsPersistent());
+    EXPECT_EQ(reopened->GetInt("coins", 0), 5);
+    EXPECT_TRUE(m_lines.empty()) << m_lines.front();
+}
+
+// The same with two processes let go at one instant; both hold their store
+// open until both have saved or not, so neither can finish first.
+TEST_F(SqliteStoreTest, TwoProcessesOnAFreshFolderAtOnceAtMostOneSaves) {
+    int start[2], ready[2], finish[2];
+    ASSERT_EQ(pipe(start), 0);
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(finish), 0);
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child != 0) continue;
+        close(start[1]);
+        close(ready[0]);
+        close(finish[1]);
+        char byte = 0;
+        (void)!read(start[0], &byte, 1);  // returns when the parent closes its end
+        std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+        store->SetInt("coins", static_cast<int>(getpid() % 1000));
+        const bool saved = store->Flush();
+        bool ioError = false;
+        for (const std::string& line : m_lines) ioError = ioError || Contains(line, "disk I/O");
+        (void)!write(ready[1], "r", 1);
+        (void)!read(finish[0], &byte, 1);
+        store.reset();
+        _exit(ioError ? 3 : saved ? 10 : 11);
+    }
+    close(start[0]);
+    close(ready[1]);
+    close(finish[0]);
+    close(start[1]);
+    // Both children have opened and saved (or not) before either closes.
+    char got[2];
+    size_t have = 0;
+    while (have < 2) {
+        const ssize_t n = read(ready[0], got + have, 2 - have);
+        if (n <= 0) break;
+        have += static_cast<size_t>(n);
+    }
+    close(finish[1]);
+    close(ready[0]);
+    int saved = 0, played = 0;
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 3) << "a child saw a disk I/O error";
+        saved += WEXITSTATUS(status) == 10;
+        played += WEXITSTATUS(status) == 11;
+    }
+    EXPECT_EQ(have, 2u);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(played, 1);
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(m_folder);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(m_lines.empty()) << m_lines.front();
+}
+
 TEST_F(SqliteStoreTest, ACrashKeepsWhatWasFlushedAndLosesTheRest) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
