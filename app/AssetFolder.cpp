@@ -31,7 +31,7 @@ std::string ChooseAssetFolder(const std::string& given, const std::string& exeFo
                               const std::string& sourceFolder) {
     if (!given.empty()) {
         if (IsFolder(given)) Log::Write("assets: reading " + given + " (given with --assets)");
-        else Log::Write("assets: " + given + " given with --assets is not a folder; the game runs on its built-in defaults");
+        else Log::Warn("assets: " + given + " given with --assets is not a folder; the game runs on its built-in defaults");
         return given;
     }
     const std::string besideExe = exeFolder.empty() ? std::string() : (fs::path(exeFolder) / "assets").string();
@@ -43,7 +43,7 @@ std::string ChooseAssetFolder(const std::string& given, const std::string& exeFo
         Log::Write("assets: reading " + sourceFolder + " (the source tree)");
         return sourceFolder;
     }
-    Log::Write("assets: no asset folder, neither next to the executable (" +
+    Log::Warn("assets: no asset folder, neither next to the executable (" +
                (besideExe.empty() ? std::string("unknown") : besideExe) + ") nor in the source tree (" + sourceFolder +
                "); the game runs on its built-in defaults");
     return {};

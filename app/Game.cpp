@@ -11,6 +11,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/HeadlessReport.h"
+#include "app/LogFile.h"
 #include "app/Settings.h"
 #include "ads/MyAdsManager.h"
 #include "platform/core/Browser.h"
@@ -65,12 +66,16 @@ void ApplySettings(const Settings& settings) {
 }  // namespace
 
 int RunGame(const Options& o, const std::string& argv0) {
+    // The terminal shows what the player or tool author should act on; the
+    // log file in the profile folder keeps every line.
+    Log::SetTerminalLevel(o.verbose ? LogLevel::Info : LogLevel::Warning);
+    const std::string folder = o.screens.empty() ? ProfileFolder(o) : o.profile;
+    std::unique_ptr<LogFile> logFile = folder.empty() ? nullptr : LogFile::Open(folder);
     const std::string assets = ChooseAssetFolder(o.assets, ExecutableFolder(argv0));
     if (!o.screens.empty()) return RunScreenTour(o.screens, o.width, o.height, assets) == 0 ? 0 : 1;
     SessionOptions so;
     so.opponents = o.opponents;
     so.assetFolder = assets;
-    const std::string folder = ProfileFolder(o);
     std::unique_ptr<SqliteStore> profile = folder.empty() ? nullptr : SqliteStore::Open(folder);
     so.store = profile.get();
     Settings settings = Settings::Load(folder);
@@ -93,7 +98,7 @@ int RunGame(const Options& o, const std::string& argv0) {
     try {
         window = std::make_unique<SdlBackend>(o.width, o.height, "Horn Snake Arena");
     } catch (const std::exception& e) {
-        Log::Write(std::string("hornsnake: cannot open the window: ") + e.what() +
+        Log::Error(std::string("hornsnake: cannot open the window: ") + e.what() +
                    " (--headless and --screenshot need no display)");
         return 1;
     }

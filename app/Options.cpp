@@ -60,6 +60,11 @@ const std::array kOptions = {
                 .help = "read the game's assets from DIR; without it the game looks in the assets folder "
                         "next to the executable, then in the source tree",
                 .field = &Options::assets},
+    OptionEntry{.name = "--verbose",
+                .help = "show every log line on the terminal, the developer's notes too; without it the "
+                        "terminal shows warnings and errors only, and every line goes to hornsnake.log in "
+                        "the profile folder",
+                .field = &Options::verbose},
     OptionEntry{.name = "--help", .alias = "-h", .help = "show this text", .field = &Options::help},
 };
 #pragma GCC diagnostic pop

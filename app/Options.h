@@ -27,6 +27,7 @@ struct Options {
     std::string profile;               // folder of the saved profile; empty: the per-user folder
     std::string assets;                // folder of the text assets; empty: looked for (see AssetFolder.h)
     std::vector<std::string> settings; // --set key=value overrides of settings.json
+    bool verbose = false;              // every log line on the terminal, not only warnings and errors
     bool help = false;
 };
 

@@ -134,13 +134,13 @@ Settings Settings::Parse(std::string_view text, std::string_view origin) {
     Settings s;
     const std::string where(origin);
     if (NestingDepth(text, kMaxSettingsDepth) > kMaxSettingsDepth) {
-        Log::Write("settings: " + where + " nests deeper than " + std::to_string(kMaxSettingsDepth) +
+        Log::Warn("settings: " + where + " nests deeper than " + std::to_string(kMaxSettingsDepth) +
                    " levels; using the defaults");
         return s;
     }
     nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Write("settings: " + where + " is not a JSON object; using the defaults");
+        Log::Warn("settings: " + where + " is not a JSON object; using the defaults");
         return s;
     }
     std::vector<std::string> unknown;
@@ -158,7 +158,7 @@ Settings Settings::Parse(std::string_view text, std::string_view origin) {
         else if (it->is_number_integer()) taken = e->Assign(s, it->dump());
         else if (it->is_string()) taken = e->Assign(s, it->get<std::string>());
         if (!taken)
-            Log::Write("settings: ignoring \"" + it.key() + "\" = " +
+            Log::Warn("settings: ignoring \"" + it.key() + "\" = " +
                        Quote(it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) + " in " + where +
                        " (it takes " + e->ValueText() + "); keeping " + Quote(e->Show(s)));
     }
@@ -168,7 +168,7 @@ Settings Settings::Parse(std::string_view text, std::string_view origin) {
             names += (i ? ", \"" : "\"") + Quote(unknown[i]) + "\"";
         if (unknown.size() > kUnknownNamesShown)
             names += " and " + std::to_string(unknown.size() - kUnknownNamesShown) + " more";
-        Log::Write("settings: ignoring " + std::to_string(unknown.size()) + " unknown key" +
+        Log::Warn("settings: ignoring " + std::to_string(unknown.size()) + " unknown key" +
                    (unknown.size() == 1 ? "" : "s") + " in " + where + ": " + names);
     }
     return s;
@@ -181,12 +181,12 @@ Settings Settings::Load(const std::string& folder) {
     const auto status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status)) return {};
     if (!std::filesystem::is_regular_file(status)) {
-        Log::Write("settings: " + path + " is not a file; using the defaults");
+        Log::Warn("settings: " + path + " is not a file; using the defaults");
         return {};
     }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxSettingsBytes) {
-        Log::Write("settings: " + path + " is " + std::to_string(size) + " bytes, more than the " +
+        Log::Warn("settings: " + path + " is " + std::to_string(size) + " bytes, more than the " +
                    std::to_string(kMaxSettingsBytes) + " a settings file may have; using the defaults");
         return {};
     }
@@ -194,12 +194,12 @@ Settings Settings::Load(const std::string& folder) {
     std::string text(kMaxSettingsBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
-        Log::Write("settings: cannot read " + path + "; using the defaults");
+        Log::Warn("settings: cannot read " + path + "; using the defaults");
         return {};
     }
     text.resize(static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxSettingsBytes) {
-        Log::Write("settings: " + path + " is more than the " + std::to_string(kMaxSettingsBytes) +
+        Log::Warn("settings: " + path + " is more than the " + std::to_string(kMaxSettingsBytes) +
                    " bytes a settings file may have; using the defaults");
         return {};
     }

@@ -30,7 +30,7 @@ int Clamped(const StoreKeys::IntKey& key, int low, int high) {
     auto [it, fresh] = Reported().try_emplace(key.name, stored);
     if (fresh || it->second != stored) {
         it->second = stored;
-        Log::Write("profile: the saved " + std::string(key.name) + " " + std::to_string(stored) +
+        Log::Warn("profile: the saved " + std::string(key.name) + " " + std::to_string(stored) +
                    " is out of range; it is shown as " + std::to_string(shown));
     }
     return shown;

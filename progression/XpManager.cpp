@@ -42,7 +42,7 @@ void XpManager::Start() {
     instance = this;
     std::optional<std::string> text = TextAssets::Load(xpLimitsAssetName);
     if (!text) {
-        Log::Write("XpManager: the text asset \"" + xpLimitsAssetName + "\" is missing; levels stay off");
+        Log::Warn("XpManager: the text asset \"" + xpLimitsAssetName + "\" is missing; levels stay off");
         return;
     }
     if (LoadLimits(*text)) PrintXpProgressValues();
@@ -69,7 +69,7 @@ bool XpManager::LoadLimits(const std::string& text) {
         // A threshold of 0 or less would never let a level end, or would
         // give experience back at every level-up.
         if (!number || value <= 0) {
-            Log::Write("XpManager: line " + std::to_string(i + 1) + " of " + xpLimitsAssetName + " is not " +
+            Log::Warn("XpManager: line " + std::to_string(i + 1) + " of " + xpLimitsAssetName + " is not " +
                        (number ? "above 0" : "a whole number") + ": \"" + std::string(line) +
                        "\"; the table ends before it");
             return false;
@@ -77,7 +77,7 @@ bool XpManager::LoadLimits(const std::string& text) {
         xpLevelLimits.push_back(value);
     }
     if (xpLevelLimits.size() < 3)
-        Log::Write("XpManager: " + xpLimitsAssetName + " has " + std::to_string(xpLevelLimits.size()) +
+        Log::Warn("XpManager: " + xpLimitsAssetName + " has " + std::to_string(xpLevelLimits.size()) +
                    " entries; no level can be reached past level 1");
     return true;
 }

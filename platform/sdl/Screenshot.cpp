@@ -10,7 +10,7 @@ namespace hs {
 bool RenderScreenshot(Scene& scene, int width, int height, const std::string& pngPath) {
     SoftwareTarget target(width, height);
     if (!target.Ok()) {
-        Log::Write("screenshot: " + target.Error());
+        Log::Error("screenshot: " + target.Error());
         return false;
     }
     const int oldWidth = Screen::width;
@@ -25,7 +25,7 @@ bool RenderScreenshot(Scene& scene, int width, int height, const std::string& pn
     Screen::width = oldWidth;
     Screen::height = oldHeight;
     if (!target.SavePng(pngPath)) {
-        Log::Write("screenshot: " + target.Error());
+        Log::Error("screenshot: " + target.Error());
         return false;
     }
     return true;

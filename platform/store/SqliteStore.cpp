@@ -227,7 +227,7 @@ SqliteStore::SqliteStore(std::string path) : m_path(std::move(path)) {}
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& folder) {
     std::unique_ptr<SqliteStore> store(new SqliteStore(folder + "/profile.db"));
     const std::string line = store->Attach(folder);
-    if (!line.empty()) Log::Write(line);
+    if (!line.empty()) Log::Warn(line);
     return store;
 }
 
@@ -418,7 +418,7 @@ bool SqliteStore::Find(std::string_view key) const {
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE && !m_readErrorLogged) {
         m_readErrorLogged = true;
-        Log::Write("profile: cannot read " + m_path + " (" + sqlite3_errmsg(m_db) + "); using defaults");
+        Log::Warn("profile: cannot read " + m_path + " (" + sqlite3_errmsg(m_db) + "); using defaults");
     }
     return false;
 }
@@ -448,7 +448,7 @@ int SqliteStore::RowKind(std::string_view key) const {
     }
     if (why.empty()) return static_cast<int>(kind);
     if (m_unreadableLogged.insert(std::string(key)).second)
-        Log::Write("profile: the value of \"" + std::string(key) + "\" in " + m_path + " cannot be read (" + why +
+        Log::Warn("profile: the value of \"" + std::string(key) + "\" in " + m_path + " cannot be read (" + why +
                    "); it reads as its default until the game saves it again");
     return 0;
 }
@@ -540,13 +540,13 @@ bool SqliteStore::Commit() {
     if (failure.empty()) {
         if (pending && m_saveFailing) {
             m_saveFailing = false;
-            Log::Write("profile: saving to " + m_path + " works again");
+            Log::Warn("profile: saving to " + m_path + " works again");
         }
         return true;
     }
     if (!m_saveFailing) {
         m_saveFailing = true;
-        Log::Write("profile: saving to " + m_path + " failed " + failure +
+        Log::Warn("profile: saving to " + m_path + " failed " + failure +
                    "; the game keeps trying at every change and says when saving works again");
     }
     return false;

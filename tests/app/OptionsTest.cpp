@@ -80,7 +80,8 @@ TEST(OptionsTest, EveryOptionOfTheTableLandsInOptions) {
                              o.width != defaults.width || o.height != defaults.height ||
                              o.opponents != defaults.opponents || o.screens != defaults.screens ||
                              o.profile != defaults.profile || o.assets != defaults.assets ||
-                             o.settings != defaults.settings || o.help != defaults.help;
+                             o.settings != defaults.settings || o.verbose != defaults.verbose ||
+                             o.help != defaults.help;
         EXPECT_TRUE(changed) << e.name;
     }
 }
