@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -273,10 +274,14 @@ TEST_F(SqliteStoreTest, TwoProcessesOnAFreshFolderAtOnceAtMostOneSaves) {
     char got[2];
     size_t have = 0;
     while (have < 2) {
+        pollfd waiting{ready[0], POLLIN, 0};
+        if (poll(&waiting, 1, 5000) <= 0) break;  // a child stuck for seconds fails the test, not hangs it
         const ssize_t n = read(ready[0], got + have, 2 - have);
         if (n <= 0) break;
         have += static_cast<size_t>(n);
     }
+    if (have < 2)
+        for (pid_t child : children) kill(child, SIGKILL);
     close(finish[1]);
     close(ready[0]);
     int saved = 0, played = 0;
