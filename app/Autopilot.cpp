@@ -28,8 +28,6 @@ void Autopilot::BeforeFrame(GameSession& session, long long frame) {
     Steer(session, frame);
 }
 
-void Autopilot::TapButton(GameSession& session, const SceneObject& button) { session.Tap(button); }
-
 bool Autopilot::AnswerScreens(GameSession& session) {
     ArenaScene& arena = session.Arena();
     GameManager* gm = arena.gameManager;
@@ -40,7 +38,7 @@ bool Autopilot::AnswerScreens(GameSession& session) {
         // Between matches on the main menu: the next one starts here. The
         // first one the caller starts.
         if (m_played == 0 || gm->gameState != GameState::MainMenu || !Shown(arena.startButton)) return false;
-        TapButton(session, arena.startButton->Object());
+        session.Tap(arena.startButton->Object());
         return true;
     }
     // The revival offer: taken in the 2nd, 4th, ... match.
@@ -48,24 +46,24 @@ bool Autopilot::AnswerScreens(GameSession& session) {
         const bool revive = (m_played + 1) % 2 == 0;
         Button* answer = revive ? arena.reviveButton : arena.declineButton;
         if (!Shown(answer)) return false;  // the decline button shows after a moment
-        TapButton(session, answer->Object());
+        session.Tap(answer->Object());
         return true;
     }
     if (gm->gameState != GameState::MainMenu) return false;
     // The end screens, the one on top first.
     if (Shown(gui->doubleXpPopup)) {
         if (!Shown(arena.doubleNoButton)) return false;
-        TapButton(session, arena.doubleNoButton->Object());
+        session.Tap(arena.doubleNoButton->Object());
         return true;
     }
     if (Shown(gui->popUpxpLevelReached)) {
         if (!Shown(arena.levelCloseButton)) return false;  // it shows a second after the pop-up
-        TapButton(session, arena.levelCloseButton->Object());
+        session.Tap(arena.levelCloseButton->Object());
         return true;
     }
     if (Shown(gui->statisticsPopUp)) {
         if (!Shown(arena.statisticsCloseButton)) return false;
-        TapButton(session, arena.statisticsCloseButton->Object());
+        session.Tap(arena.statisticsCloseButton->Object());
         return true;
     }
     // Everything answered: the match is over.

@@ -34,7 +34,6 @@ private:
     void Steer(GameSession& session, long long frame);
     // Taps what the screen between matches asks for; false when nothing needs a tap.
     bool AnswerScreens(GameSession& session);
-    void TapButton(GameSession& session, const SceneObject& button);
 
     int m_matches;
     int m_played = 0;

@@ -68,9 +68,13 @@ TEST(AutopilotMatches, TwentyMatchesOnOneProfileOnlyEverGain) {
     EXPECT_TRUE(pilot.Finished());
     EXPECT_EQ(pilot.MatchesPlayed(), kMatches);
     EXPECT_NE(HeadlessReport(session, pilot.MatchesPlayed()).find(",\"matchesPlayed\":20}"), std::string::npos);
-    int revivals = 0;
-    for (const std::string& line : lines) revivals += line == "isRewardedTrue" ? 1 : 0;
+    int revivals = 0, doubled = 0;
+    for (const std::string& line : lines) {
+        revivals += line == "isRewardedTrue" ? 1 : 0;
+        doubled += line.starts_with("双倍经验奖励") ? 1 : 0;
+    }
     EXPECT_EQ(revivals, kMatches / 2) << "the revival is taken in every second match";
+    EXPECT_EQ(doubled, 0) << "the plain experience is taken, never the video's double";
     EXPECT_GT(last.coins, 0) << "twenty matches should have reached a level";
 }
 
