@@ -4,14 +4,75 @@
 
 #include "match/GameManager.h"
 #include "match/MoveJoystick.h"
+#include "screens/GUiManager.h"
 
 namespace hs {
 
 namespace {
 constexpr int kStickFinger = 3;
-}
+// Frames between two taps, a little faster than a quick thumb.
+constexpr int kFramesBetweenTaps = 6;
+
+bool Shown(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
+bool Shown(const Button* b) { return b && b->Object().ActiveInHierarchy() && b->interactable; }
+}  // namespace
 
 void Autopilot::BeforeFrame(GameSession& session, long long frame) {
+    if (m_matches > 0 && !Finished()) {
+        if (m_waitFrames > 0) {
+            --m_waitFrames;
+        } else if (AnswerScreens(session)) {
+            m_waitFrames = kFramesBetweenTaps;
+        }
+    }
+    Steer(session, frame);
+}
+
+bool Autopilot::AnswerScreens(GameSession& session) {
+    ArenaScene& arena = session.Arena();
+    GameManager* gm = arena.gameManager;
+    GUiManager* gui = arena.guiManager;
+    if (!gm || !gui) return false;
+    if (gm->gameState == GameState::InGame) m_inMatch = true;
+    if (!m_inMatch) {
+        // Between matches on the main menu: the next one starts here. The
+        // first one the caller starts.
+        if (m_played == 0 || gm->gameState != GameState::MainMenu || !Shown(arena.startButton)) return false;
+        session.Tap(arena.startButton->Object());
+        return true;
+    }
+    // The revival offer: taken in the 2nd, 4th, ... match.
+    if (Shown(gm->resurgencePopUp)) {
+        const bool revive = (m_played + 1) % 2 == 0;
+        Button* answer = revive ? arena.reviveButton : arena.declineButton;
+        if (!Shown(answer)) return false;  // the decline button shows after a moment
+        session.Tap(answer->Object());
+        return true;
+    }
+    if (gm->gameState != GameState::MainMenu) return false;
+    // The end screens, the one on top first.
+    if (Shown(gui->doubleXpPopup)) {
+        if (!Shown(arena.doubleNoButton)) return false;
+        session.Tap(arena.doubleNoButton->Object());
+        return true;
+    }
+    if (Shown(gui->popUpxpLevelReached)) {
+        if (!Shown(arena.levelCloseButton)) return false;  // it shows a second after the pop-up
+        session.Tap(arena.levelCloseButton->Object());
+        return true;
+    }
+    if (Shown(gui->statisticsPopUp)) {
+        if (!Shown(arena.statisticsCloseButton)) return false;
+        session.Tap(arena.statisticsCloseButton->Object());
+        return true;
+    }
+    // Everything answered: the match is over.
+    m_inMatch = false;
+    ++m_played;
+    return false;
+}
+
+void Autopilot::Steer(GameSession& session, long long frame) {
     GameManager* gm = session.Arena().gameManager;
     MoveJoystick* stick = session.Arena().moveStick;
     if (!gm || !stick || !stick->buttonBack) return;

@@ -34,16 +34,19 @@ uint64_t FreshSeed() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// Frames with a fixed step, as tests and tools see the game.
-void RunFixed(GameSession& session, const Options& o, long long frames) {
+// Without --frames, whole matches on autopilot may take up to an hour of game time each.
+constexpr long long kMatchFrames = 60LL * 60 * 60;
+
+// Frames with a fixed step, as tests and tools see the game; fewer when the
+// autopilot has played all its matches.
+void RunFixed(GameSession& session, const Options& o, long long frames, Autopilot& pilot) {
     HeadlessBackend backend(o.width, o.height);
-    Autopilot pilot;
     backend.SetScript([&](Engine&, long long frame) {
         if (!o.play) return;
         if (frame == 0) session.PressStart();
         pilot.BeforeFrame(session, frame);
     });
-    for (long long f = 0; f < frames; ++f) {
+    for (long long f = 0; f < frames && !pilot.Finished(); ++f) {
         backend.PumpEvents(session.GetEngine());
         session.GetEngine().Frame(backend.NextFrameTime());
     }
@@ -88,9 +91,12 @@ int RunGame(const Options& o, const std::string& argv0) {
         so.seed = o.seed.value_or(1);
         GameSession session(so);
         ApplySettings(settings);
-        RunFixed(session, o, o.frames.value_or(o.headless ? 600 : 0));
+        Autopilot pilot(static_cast<int>(o.matches.value_or(0)));
+        const long long frames = o.matches && o.play ? *o.matches * kMatchFrames : o.headless ? 600 : 0;
+        RunFixed(session, o, o.frames.value_or(frames), pilot);
         if (!o.screenshot.empty() && !RenderScreenshot(session.GetScene(), o.width, o.height, o.screenshot)) return 1;
-        if (o.headless) std::printf("%s\n", HeadlessReport(session).c_str());
+        const std::optional<int> played = o.matches ? std::optional(pilot.MatchesPlayed()) : std::nullopt;
+        if (o.headless) std::printf("%s\n", HeadlessReport(session, played).c_str());
         return 0;
     }
 
@@ -107,7 +113,7 @@ int RunGame(const Options& o, const std::string& argv0) {
     GameSession session(so);
     ApplySettings(settings);
     Browser::SetOpener(OpenAddressInBrowser);
-    Autopilot pilot;
+    Autopilot pilot(static_cast<int>(o.matches.value_or(0)));
     long long frame = 0;
     while (!o.frames || frame < *o.frames) {
         if (!backend.PumpEvents(session.GetEngine())) break;

@@ -18,7 +18,7 @@ namespace {
 double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
 }  // namespace
 
-std::string HeadlessReport(GameSession& session) {
+std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlayed) {
     GameManager& gm = *session.Arena().gameManager;
     nlohmann::ordered_json out;
     out["frame"] = Time::frameCount;
@@ -61,6 +61,7 @@ std::string HeadlessReport(GameSession& session) {
         snakes.push_back(std::move(s));
     }
     out["snakes"] = std::move(snakes);
+    if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -32,6 +32,13 @@ const std::array kOptions = {
                 .help = "press the start button on the first frame and let an autopilot steer the snake "
                         "with the movement stick",
                 .field = &Options::play},
+    OptionEntry{.name = "--matches", .kind = K::Integer, .value = "N", .needs = "a number of matches", .min = 1,
+                .max = 1000, .defaultValue = "none, --play then stops at the first revival offer",
+                .help = "with --play, play N whole matches through their buttons: take the revival in every "
+                        "second match, decline it in the others, take the plain experience, close the "
+                        "pop-ups, start the next one; headless, the run ends when the last one is over "
+                        "(at most an hour of game time a match without --frames)",
+                .field = &Options::matches},
     OptionEntry{.name = "--screenshot", .kind = K::File, .value = "FILE", .needs = "a file name",
                 .mayBeEmpty = false, .help = "after the frames, draw the frame offscreen into FILE (PNG); needs no display",
                 .field = &Options::screenshot},

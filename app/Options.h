@@ -19,6 +19,7 @@ struct Options {
     std::optional<long long> frames;   // stop after this many frames
     std::optional<uint64_t> seed;      // none: headless runs use 1, the window a fresh seed
     bool play = false;                 // press start and let the autopilot steer
+    std::optional<long long> matches;  // --play plays this many whole matches; none: up to the first revival offer
     std::string screenshot;            // render the last frame to this PNG, offscreen
     int width = 540;
     int height = 960;

@@ -17,6 +17,7 @@ namespace hs {
 int RunScreenTour(const std::string& folder, int width, int height, const std::string& assetFolder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    if (ec) Log::Write("screens: cannot make the folder " + folder + ": " + ec.message());
     SessionOptions o;
     o.seed = 7;
     o.assetFolder = assetFolder;
@@ -69,6 +70,7 @@ int RunScreenTour(const std::string& folder, int width, int height, const std::s
     session.Tap(session.Arena().doubleNoButton->Object());
     run(70, false);  // the coin burst and the close button come after a second
     shot("level");
+    if (failed > 0) Log::Write("screens: " + std::to_string(failed) + " of the screens could not be written");
     return failed;
 }
 

@@ -9,6 +9,8 @@
 namespace hs {
 
 // Returns the number of screens that could not be written (0 when all were).
+// Each file is written whole or not at all, like a screenshot; one that
+// fails is said in the log and the tour goes on with the others.
 int RunScreenTour(const std::string& folder, int width, int height, const std::string& assetFolder);
 
 }  // namespace hs

@@ -7,7 +7,7 @@
 
 namespace hs {
 
-bool RenderScreenshot(Scene& scene, int width, int height, const std::string& pngPath) {
+bool RenderScreenshot(Scene& scene, int width, int height, const std::string& pngPath, const FileOpener& open) {
     SoftwareTarget target(width, height);
     if (!target.Ok()) {
         Log::Error("screenshot: " + target.Error());
@@ -24,7 +24,7 @@ bool RenderScreenshot(Scene& scene, int width, int height, const std::string& pn
     }
     Screen::width = oldWidth;
     Screen::height = oldHeight;
-    if (!target.SavePng(pngPath)) {
+    if (!target.SavePng(pngPath, open)) {
         Log::Error("screenshot: " + target.Error());
         return false;
     }

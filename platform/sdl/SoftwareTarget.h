@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/FileReplace.h"
 #include "platform/sdl/SdlDeleter.h"
 
 namespace hs {
@@ -26,7 +27,11 @@ public:
     void Flush();
     // A pixel as packed 0xAABBGGRR, like Image; 0 outside the picture.
     uint32_t Pixel(int x, int y) const;
-    bool SavePng(const std::string& path);
+    // The picture as the bytes of a PNG file.
+    bool EncodePng(std::string& out);
+    // Writes the PNG whole or not at all (see FileReplace.h); `open` opens
+    // the file written to, for tests.
+    bool SavePng(const std::string& path, const FileOpener& open = {});
 
 private:
     int m_width;

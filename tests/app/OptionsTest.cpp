@@ -13,14 +13,15 @@ namespace {
 
 // Lines the parser takes, with what they leave in the options.
 TEST(OptionsTest, AcceptedLinesFillTheirFields) {
-    ParseResult r = ParseOptions({"--headless", "--play", "--frames", "0", "--seed", "18446744073709551615", "--width",
-                                  "64", "--height", "8192", "--opponents", "5000", "--screenshot", "a.png",
-                                  "--screens", "", "--profile", "p", "--assets", "a", "--set", "language=1", "--set",
-                                  "adStrategy=2", "-h"});
+    ParseResult r = ParseOptions({"--headless", "--play", "--matches", "1000", "--frames", "0", "--seed",
+                                  "18446744073709551615", "--width", "64", "--height", "8192", "--opponents", "5000",
+                                  "--screenshot", "a.png", "--screens", "", "--profile", "p", "--assets", "a", "--set",
+                                  "language=1", "--set", "adStrategy=2", "-h"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.play);
+    EXPECT_EQ(o.matches, 1000);
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.width, 64);
@@ -34,7 +35,7 @@ TEST(OptionsTest, AcceptedLinesFillTheirFields) {
     EXPECT_TRUE(o.help);
 
     Options defaults = ParseOptions({}).options;
-    EXPECT_FALSE(defaults.frames || defaults.seed || defaults.help);
+    EXPECT_FALSE(defaults.frames || defaults.seed || defaults.matches || defaults.help);
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
     EXPECT_EQ(defaults.opponents, 20);
@@ -47,6 +48,8 @@ TEST(OptionsTest, RejectedLinesSayWhy) {
         {{"--height", "8193"}, "--height needs a whole number from 64 to 8192, not '8193'"},
         {{"--opponents", "5001"}, "--opponents needs a whole number from 0 to 5000, not '5001'"},
         {{"--opponents", "-1"}, "--opponents needs a whole number from 0 to 5000, not '-1'"},
+        {{"--matches", "0"}, "--matches needs a whole number from 1 to 1000, not '0'"},
+        {{"--matches", "1001"}, "--matches needs a whole number from 1 to 1000, not '1001'"},
         {{"--frames", "-1"}, "--frames needs a whole number from 0 to 100000000, not '-1'"},
         {{"--frames", "x"}, "--frames needs a whole number from 0 to 100000000, not 'x'"},
         {{"--frames", "10 "}, "--frames needs a whole number from 0 to 100000000, not '10 '"},
@@ -76,7 +79,8 @@ TEST(OptionsTest, EveryOptionOfTheTableLandsInOptions) {
         ASSERT_EQ(r.error, "") << e.name;
         const Options& o = r.options;
         const bool changed = o.headless != defaults.headless || o.frames != defaults.frames || o.seed != defaults.seed ||
-                             o.play != defaults.play || o.screenshot != defaults.screenshot ||
+                             o.play != defaults.play || o.matches != defaults.matches ||
+                             o.screenshot != defaults.screenshot ||
                              o.width != defaults.width || o.height != defaults.height ||
                              o.opponents != defaults.opponents || o.screens != defaults.screens ||
                              o.profile != defaults.profile || o.assets != defaults.assets ||

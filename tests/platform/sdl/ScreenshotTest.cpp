@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,8 +59,30 @@ TEST_P(ScreenshotFailure, ReturnsFalseAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenshotFailure,
                          ::testing::Values(Failure{"no_such_folder", 16, 16, "/nonexistent-folder/x/shot.png"},
-                                           Failure{"zero_size", 0, 16, "/tmp/unused.png"}),
+                                           Failure{"zero_size", 0, 16, "/tmp/unused.png"},
+                                           Failure{"path_is_a_folder", 16, 16, ::testing::TempDir()},
+                                           // Every write to it fails with "no space left".
+                                           Failure{"full_device", 64, 48, "/dev/full"}),
                          [](const ::testing::TestParamInfo<Failure>& param) { return std::string(param.param.name); });
+
+// The disk fills up while the picture is written: the old picture stays
+// whole and no cut-short file is left beside it.
+TEST_F(ScreenshotTest, AFullDiskKeepsTheOldPictureAndLeavesNoPart) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const std::string path = ::testing::TempDir() + "hornsnake_screenshot_full.png";
+    ASSERT_TRUE(RenderScreenshot(m_scene, 32, 32, path));
+    const auto oldSize = std::filesystem::file_size(path);
+    const FileOpener fullDisk = [](const std::string& part) {
+        std::fclose(std::fopen(part.c_str(), "wb"));
+        return std::fopen("/dev/full", "wb");
+    };
+    EXPECT_FALSE(RenderScreenshot(m_scene, 64, 48, path, fullDisk));
+    ASSERT_FALSE(m_lines.empty());
+    EXPECT_NE(m_lines.back().find(path), std::string::npos) << m_lines.back();
+    EXPECT_EQ(std::filesystem::file_size(path), oldSize);
+    EXPECT_FALSE(std::filesystem::exists(PartFileName(path)));
+    std::filesystem::remove(path);
+}
 
 }  // namespace
 }  // namespace hs
