@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,14 @@ int Nesting(std::string_view bytes) {
     return deepest;
 }
 
+// A reader that returns but gets it wrong is a fault too: stop as a crash
+// would, so the fuzzer keeps the input.
+void Check(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
 constexpr std::array kIntKeys{
     StoreKeys::bestScore,          StoreKeys::coinCountPlayerHas,      StoreKeys::currentXpLevel,
     StoreKeys::currentInterXp,     StoreKeys::ghostBoosterYouHave,     StoreKeys::doubleGrowBoosterYouHave,
@@ -86,9 +95,16 @@ constexpr std::array kTextKeys{
 }  // namespace
 
 void RichTextInput(std::string_view bytes) {
-    std::vector<RichSpan> spans = RichText::Parse(bytes);
-    for (const RichSpan& span : spans) RichText::Parse(RichText::Escape(span.text));
+    RichText::Parse(bytes);
     RichText::ParseColor(bytes);
+    // A typed name goes into a label escaped: whatever it holds, it must
+    // show exactly as typed, in the label's own colour.
+    std::string shown;
+    for (const RichSpan& span : RichText::Parse(RichText::Escape(bytes))) {
+        Check(!span.color.has_value(), "an escaped text has a coloured stretch");
+        shown += span.text;
+    }
+    Check(shown == bytes, "an escaped text does not show as written");
 }
 
 void SettingsInput(std::string_view bytes) {

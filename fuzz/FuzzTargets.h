@@ -4,6 +4,8 @@
 // the regression test (tests/fuzz_regressions) feeds them every input that
 // once broke a reader, so a fixed crash stays fixed in the ordinary tests.
 // Each call must return normally for any bytes; anything else is a fault.
+// Where a reader promises something checkable, the call checks it and aborts
+// when it does not hold (an escaped text must read back exactly as written).
 
 #include <cstddef>
 #include <cstdint>

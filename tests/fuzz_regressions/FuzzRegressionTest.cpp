@@ -9,11 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "fuzz/FuzzTargets.h"
 #include "platform/core/Log.h"
+
+namespace hs::fuzz {
+// The harness's name in the test's listing, not the bytes of the entry.
+void PrintTo(const FuzzTarget& target, std::ostream* os) { *os << target.name; }
+}  // namespace hs::fuzz
 
 namespace hs {
 namespace {
