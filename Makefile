@@ -3,6 +3,7 @@
 #   make test   install what is missing, build, run every test
 #   make bench  build and run the benchmarks
 #   make sanitize  build and test with the address and undefined-behaviour sanitizers
+#   make fuzz   build the libFuzzer harnesses with clang and run each FUZZ_SECONDS (default 60)
 #   WERROR=ON   (with any of them) treat compiler warnings as errors
 
 BUILD ?= build
@@ -10,7 +11,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
-.PHONY: all deps configure build run test bench screenshots sanitize clean
+.PHONY: all deps configure build run test bench screenshots sanitize fuzz clean
 
 all: build
 
@@ -41,5 +42,8 @@ screenshots: configure
 sanitize:
 	@$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_EXTRA=-DSANITIZE=ON
 
+fuzz:
+	@JOBS=$(JOBS) bash scripts/fuzz.sh build-fuzz
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when
 # they are missing. Uses sudo when not run as root.
+# usage: scripts/install-deps.sh [fuzz]   (fuzz: clang and libFuzzer too, for make fuzz)
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,11 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
 )
+# Only make fuzz needs these: clang and its runtime with libFuzzer and the sanitizers.
+fuzz_packages=(clang libclang-rt-14-dev)
+if [[ ${1:-} == fuzz ]]; then
+  packages+=("${fuzz_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,160 @@
+#include "fuzz/FuzzTargets.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/core/RichText.h"
+#include "platform/store/SqliteStore.h"
+#include "progression/StoreKeys.h"
+#include "progression/XpManager.h"
+
+namespace hs::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One scratch folder per process, emptied before every input, so a run never
+// sees what the last input left (a moved-aside damaged profile, say), and
+// removed when the process ends.
+const fs::path& ScratchFolder() {
+    // Never destroyed, so that the removal at exit still has it.
+    static const fs::path* folder = [] {
+        auto* p = new fs::path(fs::temp_directory_path() / ("hornsnake-fuzz-" + std::to_string(getpid())));
+        fs::create_directories(*p);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(ScratchFolder(), ec);
+        });
+        return p;
+    }();
+    return *folder;
+}
+
+fs::path FreshFolderWith(std::string_view fileName, std::string_view bytes) {
+    const fs::path& folder = ScratchFolder();
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
+    std::ofstream out(folder / fileName, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return folder;
+}
+
+// Brackets and braces outside strings, at their deepest.
+int Nesting(std::string_view bytes) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// A reader that returns but gets it wrong is a fault too: stop as a crash
+// would, so the fuzzer keeps the input.
+void Check(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+constexpr std::array kIntKeys{
+    StoreKeys::bestScore,          StoreKeys::coinCountPlayerHas,      StoreKeys::currentXpLevel,
+    StoreKeys::currentInterXp,     StoreKeys::ghostBoosterYouHave,     StoreKeys::doubleGrowBoosterYouHave,
+    StoreKeys::lastSelectedSkinID, StoreKeys::lastSelectedSkinTypeIndex, StoreKeys::gameOpenCount,
+    StoreKeys::firstSkinPanelOpen, StoreKeys::lookAudioTimesSave,      StoreKeys::getTimesGhostSave,
+    StoreKeys::getTimesGrowSave,   StoreKeys::firstOpenFreeCoin,       StoreKeys::quenGamecenterDay,
+};
+constexpr std::array kTextKeys{
+    StoreKeys::unlockedPrimativeSkins, StoreKeys::unlockedExperienceSkins, StoreKeys::playerName,
+    StoreKeys::signDataSave,
+};
+
+}  // namespace
+
+void RichTextInput(std::string_view bytes) {
+    RichText::Parse(bytes);
+    RichText::ParseColor(bytes);
+    // A typed name goes into a label escaped: whatever it holds, it must
+    // show exactly as typed, in the label's own colour.
+    std::string shown;
+    for (const RichSpan& span : RichText::Parse(RichText::Escape(bytes))) {
+        Check(!span.color.has_value(), "an escaped text has a coloured stretch");
+        shown += span.text;
+    }
+    Check(shown == bytes, "an escaped text does not show as written");
+}
+
+void SettingsInput(std::string_view bytes) {
+    if (Nesting(bytes) > kSettingsMaxNesting) return;
+    Settings settings = Settings::Load(FreshFolderWith("settings.json", bytes).string());
+    for (const SettingEntry& entry : SettingTable()) entry.Show(settings);
+}
+
+void ThresholdsInput(std::string_view bytes) {
+    XpManager xp;
+    xp.LoadLimits(std::string(bytes));
+    const int highest = std::min(xp.HighestLevel(), 1000);
+    for (int level = 1; level <= highest + 1; ++level) xp.Threshold(level);
+}
+
+void ProfileInput(std::string_view bytes) {
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(FreshFolderWith("profile.db", bytes).string());
+    for (const StoreKeys::IntKey& key : kIntKeys) {
+        store->GetInt(key.name, key.defaultValue);
+        store->HasKey(key.name);
+    }
+    for (const StoreKeys::TextKey& key : kTextKeys) {
+        store->GetString(key.name, key.defaultValue);
+        store->HasKey(key.name);
+    }
+}
+
+void CommandLineInput(std::string_view bytes) {
+    std::vector<std::string> args;
+    size_t start = 0;
+    while (start <= bytes.size()) {
+        size_t end = bytes.find('\0', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        args.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    ParseOptions(args);
+}
+
+std::span<const FuzzTarget> FuzzTargets() {
+    static constexpr std::array kTargets{
+        FuzzTarget{"FuzzRichText", RichTextInput},   FuzzTarget{"FuzzSettings", SettingsInput},
+        FuzzTarget{"FuzzThresholds", ThresholdsInput}, FuzzTarget{"FuzzProfile", ProfileInput},
+        FuzzTarget{"FuzzCommandLine", CommandLineInput},
+    };
+    return kTargets;
+}
+
+void SilenceLog() {
+    Log::SetSink([](std::string_view) {});
+}
+
+}  // namespace hs::fuzz

@@ -1,0 +1,43 @@
+#pragma once
+// The readers of outside input, each behind one call that takes raw bytes:
+// the fuzzing harnesses (fuzz/Fuzz*.cpp) hand libFuzzer's inputs to them, and
+// the regression test (tests/fuzz_regressions) feeds them every input that
+// once broke a reader, so a fixed crash stays fixed in the ordinary tests.
+// Each call must return normally for any bytes; anything else is a fault.
+// Where a reader promises something checkable, the call checks it and aborts
+// when it does not hold (an escaped text must read back exactly as written).
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace hs::fuzz {
+
+// Colour tags of a label, and the text and colours parsed out of them.
+void RichTextInput(std::string_view bytes);
+// The bytes as settings.json in a scratch profile folder, read by Settings::Load.
+void SettingsInput(std::string_view bytes);
+// The bytes as the "XPlimits" threshold table of the experience levels.
+void ThresholdsInput(std::string_view bytes);
+// The bytes as profile.db in a scratch profile folder, every stored key read back.
+void ProfileInput(std::string_view bytes);
+// The bytes split into command-line arguments at NUL bytes, parsed as main() would.
+void CommandLineInput(std::string_view bytes);
+
+// Settings inputs nested deeper than this are skipped: a deep settings.json
+// is a known fault handled elsewhere, and the harness should find new ones.
+inline constexpr int kSettingsMaxNesting = 64;
+
+struct FuzzTarget {
+    std::string_view name;  // the harness and its corpus folder: "FuzzRichText"
+    void (*run)(std::string_view bytes);
+};
+// Every harness, by name.
+std::span<const FuzzTarget> FuzzTargets();
+
+// Drops the game's log lines for the rest of the process: a reader that
+// complains about every bad input would drown the fuzzer's own output.
+void SilenceLog();
+
+}  // namespace hs::fuzz
