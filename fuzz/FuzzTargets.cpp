@@ -51,27 +51,6 @@ fs::path FreshFolderWith(std::string_view fileName, std::string_view bytes) {
     return folder;
 }
 
-// Brackets and braces outside strings, at their deepest.
-int Nesting(std::string_view bytes) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 // A reader that returns but gets it wrong is a fault too: stop as a crash
 // would, so the fuzzer keeps the input.
 void Check(bool holds, const char* what) {
@@ -107,8 +86,9 @@ void RichTextInput(std::string_view bytes) {
     Check(shown == bytes, "an escaped text does not show as written");
 }
 
+// Through the file, as the game reads it: the size cap and the nesting limit
+// are part of what is tried.
 void SettingsInput(std::string_view bytes) {
-    if (Nesting(bytes) > kSettingsMaxNesting) return;
     Settings settings = Settings::Load(FreshFolderWith("settings.json", bytes).string());
     for (const SettingEntry& entry : SettingTable()) entry.Show(settings);
 }

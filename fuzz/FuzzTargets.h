@@ -25,10 +25,6 @@ void ProfileInput(std::string_view bytes);
 // The bytes split into command-line arguments at NUL bytes, parsed as main() would.
 void CommandLineInput(std::string_view bytes);
 
-// Settings inputs nested deeper than this are skipped: a deep settings.json
-// is a known fault handled elsewhere, and the harness should find new ones.
-inline constexpr int kSettingsMaxNesting = 64;
-
 struct FuzzTarget {
     std::string_view name;  // the harness and its corpus folder: "FuzzRichText"
     void (*run)(std::string_view bytes);

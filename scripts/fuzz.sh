@@ -16,9 +16,8 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
     -DHORNSNAKE_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null || exit 1
 cmake --build "$build" -j "$jobs" --target fuzz_harnesses || exit 1
 
-# settings.json: short inputs only, so the harness looks past the known fault
-# of very deep nesting (FuzzTargets.h skips those too).
-declare -A options=([FuzzSettings]="-max_len=4096")
+# settings.json: inputs a little past the game's 64 KiB cap, so the cap is tried too.
+declare -A options=([FuzzSettings]="-max_len=70000")
 
 found=()
 for seeds in "$root"/fuzz/corpus/*/; do
