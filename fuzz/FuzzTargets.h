@@ -1,6 +1,6 @@
 #pragma once
 // The readers of outside input, each behind one call that takes raw bytes:
-// the fuzzing harnesses (fuzz/Fuzz*.cpp) hand libFuzzer's inputs to them, and
+// the fuzzing harnesses (fuzz/Harness.cpp, built once a reader) hand libFuzzer's inputs to them, and
 // the regression test (tests/fuzz_regressions) feeds them every input that
 // once broke a reader, so a fixed crash stays fixed in the ordinary tests.
 // Each call must return normally for any bytes; anything else is a fault.
