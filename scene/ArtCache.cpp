@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -60,7 +59,6 @@ private:
 };
 
 struct Cache {
-    std::mutex mutex;
     std::map<std::string, SpritePtr> sprites;
     std::map<std::string, Skin> skins;
     std::map<std::string, Skin> recolourBases;  // the base skins keyed by identity, kept alive
@@ -71,20 +69,14 @@ Cache& TheCache() {
     return cache;
 }
 
-// The stored picture, or the made one stored first. Making happens outside
-// the lock; two threads making the same picture keep the first. (Painting it
-// happens later, on the thread that draws.)
+// The stored picture, or the made one stored first. (Painting it happens
+// later, when it is first drawn.)
 template <class T, class Paint>
 T Cached(std::map<std::string, T> Cache::*table, const Key& key, Paint&& paint) {
-    Cache& c = TheCache();
-    {
-        std::lock_guard<std::mutex> lock(c.mutex);
-        auto it = (c.*table).find(key.Bytes());
-        if (it != (c.*table).end()) return it->second;
-    }
-    T painted = paint();
-    std::lock_guard<std::mutex> lock(c.mutex);
-    return (c.*table).emplace(key.Bytes(), std::move(painted)).first->second;
+    std::map<std::string, T>& stored = TheCache().*table;
+    auto it = stored.find(key.Bytes());
+    if (it == stored.end()) it = stored.emplace(key.Bytes(), paint()).first;
+    return it->second;
 }
 
 template <class Paint>
@@ -171,8 +163,7 @@ SpritePtr Backdrop(int w, int h) {
 }
 
 size_t CachedPictureCount() {
-    Cache& c = TheCache();
-    std::lock_guard<std::mutex> lock(c.mutex);
+    const Cache& c = TheCache();
     return c.sprites.size() + c.skins.size();
 }
 

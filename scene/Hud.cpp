@@ -85,15 +85,8 @@ void BuildBooster(SceneBuilder& b, SceneObject& hud, const Booster& booster) {
     fillImg.raycastTarget = false;
     booster.timer = &fillImg;
     b.Picture(back.transform, "Icon", {0.5f, 0.5f}, {90.0f, 90.0f}, {}, Art::Icon(booster.icon, 90));
-    SceneObject& badge = b.UiObject("Count", &back.transform);
-    badge.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {62.0f, 62.0f}, {-12.0f, 12.0f});
-    auto& badgeImg = badge.AddComponent<UIImage>();
-    badgeImg.sprite = Art::Disc(62, Palette::BoosterCount, Palette::BoosterCountRim);
-    badgeImg.raycastTarget = false;
-    SceneObject& n = b.UiObject("Number", &badge.transform);
-    n.GetComponent<RectTransform>()->Stretch();
-    booster.count = &b.AddText(n, "1", 36.0f, TextAnchor::MiddleCenter, Palette::Label);
-    booster.count->bold = true;
+    booster.count = &b.NumberDisc(back.transform, "Count", "Number", {1.0f, 0.0f}, 62.0f, {-12.0f, 12.0f},
+                                  {Palette::BoosterCount, Palette::BoosterCountRim}, "1", 36.0f);
     booster.button = &back.AddComponent<Button>();
 }
 

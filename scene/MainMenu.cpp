@@ -55,15 +55,8 @@ void BuildXpBar(SceneBuilder& b, SceneObject& menu) {
     gui.nextXpLevelText = &b.AddText(need, "100", 40.0f, TextAnchor::MiddleLeft, Palette::Label);
     SceneObject& slash = b.Anchored(xpNums.transform, "Slash", {0.5f, 0.5f}, {30.0f, 60.0f});
     gui.xpSlashTxt = &b.AddText(slash, "/", 40.0f, TextAnchor::MiddleCenter, Palette::LabelFaded);
-    SceneObject& badge = b.UiObject("LevelBadge", &xp.transform);
-    badge.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {130.0f, 130.0f}, {-50.0f, 0.0f});
-    auto& badgeImg = badge.AddComponent<UIImage>();
-    badgeImg.sprite = Art::Disc(130, Palette::LevelBadge, Palette::LevelBadgeRim);
-    badgeImg.raycastTarget = false;
-    SceneObject& level = b.UiObject("Level", &badge.transform);
-    level.GetComponent<RectTransform>()->Stretch();
-    gui.currentXpLevelText = &b.AddText(level, "1", 58.0f, TextAnchor::MiddleCenter, Palette::Label);
-    gui.currentXpLevelText->bold = true;
+    gui.currentXpLevelText = &b.NumberDisc(xp.transform, "LevelBadge", "Level", {0.0f, 0.5f}, 130.0f, {-50.0f, 0.0f},
+                                           {Palette::LevelBadge, Palette::LevelBadgeRim}, "1", 58.0f);
 }
 
 // The logo: the emblem (one for Chinese, one for the other languages) and the title.

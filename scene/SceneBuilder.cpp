@@ -91,6 +91,20 @@ UIText& SceneBuilder::CountBadge(Transform& parent, Vector2 anchor, Vector2 offs
     return text;
 }
 
+UIText& SceneBuilder::NumberDisc(Transform& parent, std::string name, std::string textName, Vector2 anchor,
+                                 float pixels, Vector2 offset, Look look, std::string number, float fontSize) {
+    SceneObject& o = UiObject(std::move(name), &parent);
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, {pixels, pixels}, offset);
+    auto& disc = o.AddComponent<UIImage>();
+    disc.sprite = Art::Disc(static_cast<int>(pixels), look.fill, look.rim);
+    disc.raycastTarget = false;
+    SceneObject& t = UiObject(std::move(textName), &o.transform);
+    t.GetComponent<RectTransform>()->Stretch();
+    UIText& text = AddText(t, std::move(number), fontSize, TextAnchor::MiddleCenter, Palette::Label);
+    text.bold = true;
+    return text;
+}
+
 SceneObject& SceneBuilder::DimmedPopUp(std::string name, float dim) {
     SceneObject& o = UiObject(std::move(name), canvas);
     o.GetComponent<RectTransform>()->Stretch();

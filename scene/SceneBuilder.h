@@ -88,6 +88,10 @@ public:
     Button& IconButton(Transform& parent, std::string name, Vector2 anchor, Vector2 offset, const char* icon);
     // A small badge with an icon and a count, on a corner of a button.
     UIText& CountBadge(Transform& parent, Vector2 anchor, Vector2 offset, const char* icon);
+    // A round badge with a bold number over it, such as the level or a booster's stock;
+    // `textName` names the number's object.
+    UIText& NumberDisc(Transform& parent, std::string name, std::string textName, Vector2 anchor, float pixels,
+                       Vector2 offset, Look look, std::string number, float fontSize);
     // A pop-up over a dimmed screen; the dim also keeps presses off what lies under it.
     SceneObject& DimmedPopUp(std::string name, float dim);
     // The card of a pop-up with its title at the top; the title goes to `title`.
