@@ -27,6 +27,10 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{};
     Vector2 sizeDelta{100.0f, 100.0f};
+    // Its children make one picture out of parts (the skin preview, a coin
+    // burst) and may overlap one another; elsewhere the screens keep their
+    // elements apart, and the layout check holds them to it.
+    bool overlapping = false;
 
     // The element's rectangle on the canvas, after all parents' scales.
     Rect WorldRect() const;
