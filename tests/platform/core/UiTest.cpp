@@ -43,16 +43,20 @@ protected:
 };
 
 TEST_F(UiFixture, AnchorsPivotsAndScalesPlaceTheRectangle) {
+    // Elements hang from the safe area, the window less its margin.
+    const Screen::Area safe = Screen::SafeArea();
+    const float right = safe.origin.x + safe.size.x;
+    const float bottom = safe.origin.y;
     SceneObject& panel = Element(nullptr, {1.0f, 0.0f}, {200.0f, 100.0f}, {-50.0f, 30.0f});
     Rect r = panel.GetComponent<RectTransform>()->WorldRect();
-    EXPECT_FLOAT_EQ(r.x, 1080.0f - 50.0f - 200.0f);
-    EXPECT_FLOAT_EQ(r.y, 30.0f);
+    EXPECT_FLOAT_EQ(r.x, right - 50.0f - 200.0f);
+    EXPECT_FLOAT_EQ(r.y, bottom + 30.0f);
     SceneObject& child = Element(&panel.transform, {0.5f, 0.5f}, {40.0f, 40.0f});
     panel.transform.SetLocalScale(2.0f);  // scales about the pivot, children with it
     Rect c = child.GetComponent<RectTransform>()->WorldRect();
     EXPECT_FLOAT_EQ(c.width, 80.0f);
-    EXPECT_FLOAT_EQ(c.Center().x, 1080.0f - 50.0f - 200.0f);
-    EXPECT_FLOAT_EQ(c.Center().y, 130.0f);
+    EXPECT_FLOAT_EQ(c.Center().x, right - 50.0f - 200.0f);
+    EXPECT_FLOAT_EQ(c.Center().y, bottom + 130.0f);
     child.GetComponent<RectTransform>()->SetPosition({500.0f, 600.0f});
     EXPECT_NEAR(child.GetComponent<RectTransform>()->Position().x, 500.0f, 1e-3f);
     EXPECT_NEAR(child.GetComponent<RectTransform>()->Position().y, 600.0f, 1e-3f);
