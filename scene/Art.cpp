@@ -1,5 +1,6 @@
 #include "scene/Art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -219,13 +220,16 @@ SpritePtr Disc(int pixels, Color fill, Color rim) {
 
 SpritePtr RoundedBox(int w, int h, int radius, Color fill, Color rim, float rimWidth) {
     // Big panels are painted at half size: they are smooth, and the screen stretches them anyway.
+    const float corner = static_cast<float>(radius) + rimWidth + 2.0f;  // in canvas units
+    float unitsPerPixel = 1.0f;
     if (w > 300 || h > 300) {
         w = (w + 1) / 2;
         h = (h + 1) / 2;
         radius = (radius + 1) / 2;
         rimWidth = std::fmax(1.5f, rimWidth * 0.5f);
+        unitsPerPixel = 2.0f;
     }
-    return MakeSprite("box", w, h, 100.0f, [=](Image& canvas) {
+    auto box = MakeSprite("box", w, h, 100.0f, [=](Image& canvas) {
         Painter p(canvas);
         float r = static_cast<float>(radius);
         p.FillRoundedRect({1, 1}, {static_cast<float>(w) - 1, static_cast<float>(h) - 1}, r, rim);
@@ -236,6 +240,11 @@ SpritePtr RoundedBox(int w, int h, int radius, Color fill, Color rim, float rimW
                },
                [=](Vector2 q) { return Painter::Mix(Lighten(fill, 0.12f), Darken(fill, 0.12f), q.y / static_cast<float>(h)); });
     });
+    // The corners keep their roundness at any size; the gentle shading of the
+    // middle stretches with it.
+    box->slicePixels = std::fmin(corner / unitsPerPixel, static_cast<float>(std::min(w, h)) * 0.5f);
+    box->sliceUnits = box->slicePixels * unitsPerPixel;
+    return box;
 }
 
 SpritePtr StickRing() {

@@ -14,6 +14,7 @@ void BuildLaunchOverlay(SceneBuilder& b) {
     GUiManager& gui = *b.gui;
     SceneObject& launch = b.UiObject("loadingPanel", b.canvas);
     launch.GetComponent<RectTransform>()->Stretch();
+    launch.GetComponent<RectTransform>()->bleed = true;
     launch.AddComponent<UIImage>().sprite = Art::Backdrop(90, 160);
     b.Picture(launch.transform, "Emblem", {0.5f, 0.6f}, {420.0f, 420.0f}, {}, gui.logoArr[0]);
     SceneObject& name = b.Anchored(launch.transform, "Title", {0.5f, 0.46f}, {1000.0f, 170.0f});

@@ -2,6 +2,11 @@
 // buttons, the level and experience bar, the logo, the best length, the worn
 // skin, the name field, the start button, the skins and boosters buttons and
 // the two video offers. The screens component keeps every part it rewrites.
+//
+// Under the top bar the menu is two groups: the game's face (logo, title,
+// best length, worn skin) and what the player does (name, start and the four
+// buttons). A tall window stacks them, a wide one sets them side by side;
+// each shrinks to fit its part of the screen, so nothing overlaps at any shape.
 
 #include "platform/core/InputField.h"
 #include "platform/core/RectTransform.h"
@@ -55,36 +60,48 @@ void BuildXpBar(SceneBuilder& b, SceneObject& menu) {
     gui.nextXpLevelText = &b.AddText(need, "100", 40.0f, TextAnchor::MiddleLeft, Palette::Label);
     SceneObject& slash = b.Anchored(xpNums.transform, "Slash", {0.5f, 0.5f}, {30.0f, 60.0f});
     gui.xpSlashTxt = &b.AddText(slash, "/", 40.0f, TextAnchor::MiddleCenter, Palette::LabelFaded);
-    gui.currentXpLevelText = &b.NumberDisc(xp.transform, "LevelBadge", "Level", {0.0f, 0.5f}, 130.0f, {-50.0f, 0.0f},
+    gui.currentXpLevelText = &b.NumberDisc(xp.transform, "LevelBadge", "Level", {0.0f, 0.5f}, 130.0f, {-62.0f, 0.0f},
                                            {Palette::LevelBadge, Palette::LevelBadgeRim}, "1", 58.0f);
 }
 
+// The face's box, bottom to top: the worn skin, the best length, the title, the emblem.
+constexpr Vector2 kFaceBox{1000.0f, 690.0f};
+// The actions' box, bottom to top: the video offers, skins and boosters, start, the name.
+constexpr Vector2 kActionsBox{1000.0f, 780.0f};
+const Vector2 kBottom{0.5f, 0.0f};
+
 // The logo: the emblem (one for Chinese, one for the other languages) and the title.
-void BuildLogo(SceneBuilder& b, SceneObject& menu) {
+void BuildLogo(SceneBuilder& b, SceneObject& face) {
     GUiManager& gui = *b.gui;
     gui.logoArr = {Art::Emblem(Palette::EmblemChinese, Palette::EmblemHorn),
                    Art::Emblem(Palette::EmblemOther, Palette::EmblemHorn)};
-    gui.logo_1 = &b.Picture(menu.transform, "logo_1", {0.5f, 0.73f}, {300.0f, 300.0f}, {0.0f, 0.0f}, gui.logoArr[0]);
-    SceneObject& title = b.Anchored(menu.transform, "Title", {0.5f, 0.63f}, {1000.0f, 170.0f});
+    gui.logo_1 = &b.Picture(face.transform, "logo_1", kBottom, {280.0f, 280.0f}, {0.0f, 550.0f}, gui.logoArr[0]);
+    SceneObject& title = b.Anchored(face.transform, "Title", kBottom, {1000.0f, 160.0f}, {0.0f, 250.0f});
     gui.menuTitleTxt = &b.AddText(title, "角蛇竞技场", 116.0f, TextAnchor::MiddleCenter, Palette::Title);
     gui.menuTitleTxt->bold = true;
     gui.menuTitleTxt->outline = Palette::TitleOutline;
 }
 
-// The best length and the worn skin laid out as a short snake.
-void BuildBestAndSkin(SceneBuilder& b, SceneObject& menu) {
+// The best length on a backing of its own, readable over any ground the
+// arena rolls under the menu (the border's stripes included), and the worn
+// skin laid out as a short snake.
+void BuildBestAndSkin(SceneBuilder& b, SceneObject& face) {
     GUiManager& gui = *b.gui;
     const Skin& skin = b.skinArt.defaultSkin;
-    SceneObject& best = b.Anchored(menu.transform, "BestScore", {0.5f, 0.575f}, {900.0f, 70.0f});
+    SceneObject& best = b.Anchored(face.transform, "BestScore", kBottom, {500.0f, 80.0f}, {0.0f, 162.0f});
+    auto& backing = best.AddComponent<UIImage>();
+    backing.sprite = Art::RoundedBox(500, 80, 40, Palette::PanelDim, Palette::RimLight, 2.0f);
+    backing.raycastTarget = false;
     SceneObject& bestCaption =
-        b.Anchored(best.transform, "Caption", {0.5f, 0.5f}, {400.0f, 70.0f}, {-10.0f, 0.0f}, {1.0f, 0.5f});
+        b.Anchored(best.transform, "Caption", {0.5f, 0.5f}, {250.0f, 70.0f}, {-10.0f, 0.0f}, {1.0f, 0.5f});
     gui.bestScoreTxt = &b.AddText(bestCaption, "最高长度", 46.0f, TextAnchor::MiddleRight, Palette::Caption);
     SceneObject& bestValue =
-        b.Anchored(best.transform, "Value", {0.5f, 0.5f}, {400.0f, 70.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
+        b.Anchored(best.transform, "Value", {0.5f, 0.5f}, {250.0f, 70.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
     gui.higheScoreEndGameTxt = &b.AddText(bestValue, "0", 52.0f, TextAnchor::MiddleLeft, Palette::Highlight);
     gui.higheScoreEndGameTxt->bold = true;
 
-    SceneObject& preview = b.Anchored(menu.transform, "SkinPreview", {0.5f, 0.505f}, {520.0f, 150.0f});
+    SceneObject& preview = b.Anchored(face.transform, "SkinPreview", kBottom, {520.0f, 150.0f}, {0.0f, 0.0f});
+    preview.GetComponent<RectTransform>()->overlapping = true;  // the segments of one snake
     Transform& p = preview.transform;
     const Vector2 mid{0.5f, 0.5f};
     gui.kuyrukUI = &b.Picture(p, "kuyrukUI", mid, {95.0f, 118.0f}, {-190.0f, 0.0f}, skin.Kuyruk);
@@ -101,8 +118,8 @@ void BuildBestAndSkin(SceneBuilder& b, SceneObject& menu) {
 }
 
 // The name field; the name component reads it when a match starts.
-void BuildNameField(SceneBuilder& b, SceneObject& menu) {
-    SceneObject& field = b.Anchored(menu.transform, "NameField", {0.5f, 0.42f}, {680.0f, 130.0f});
+void BuildNameField(SceneBuilder& b, SceneObject& actions) {
+    SceneObject& field = b.Anchored(actions.transform, "NameField", kBottom, {680.0f, 130.0f}, {0.0f, 640.0f});
     field.AddComponent<UIImage>().sprite =
         Art::RoundedBox(680, 130, 50, Palette::NameFieldBox, Palette::RimLight, 4.0f);
     SceneObject& fieldText = b.UiObject("Text", &field.transform);
@@ -120,32 +137,32 @@ void BuildNameField(SceneBuilder& b, SceneObject& menu) {
     b.out.nameField = &input;
 }
 
-// A wide menu button with an icon at its left.
-CaptionedButton MenuButton(SceneBuilder& b, SceneObject& menu, std::string name, Vector2 anchor, Vector2 size,
+// A wide menu button with an icon at its left, centred `center` above the box's bottom middle.
+CaptionedButton MenuButton(SceneBuilder& b, SceneObject& actions, std::string name, Vector2 center, Vector2 size,
                            Look look, std::string caption, float captionSize, const char* icon, float iconSize,
                            float iconX) {
-    CaptionedButton made = b.AddButton(menu.transform, std::move(name), anchor, size, look, std::move(caption),
-                                       captionSize);
+    CaptionedButton made = b.AddButton(actions.transform, std::move(name), kBottom, size, look, std::move(caption),
+                                       captionSize, center);
     b.Picture(made.button.GetTransform(), "Icon", {0.0f, 0.5f}, {iconSize, iconSize}, {iconX, 0.0f},
               Art::Icon(icon, static_cast<int>(iconSize)));
     return made;
 }
 
 // Start; skins and boosters, with the boosters owned; the two video offers.
-void BuildMenuButtons(SceneBuilder& b, SceneObject& menu) {
+void BuildMenuButtons(SceneBuilder& b, SceneObject& actions) {
     GUiManager& gui = *b.gui;
-    CaptionedButton start = b.AddButton(menu.transform, "StartButton", {0.5f, 0.315f}, {600.0f, 190.0f},
-                                        Palette::GreenButton, "开始游戏", 78.0f);
+    CaptionedButton start = b.AddButton(actions.transform, "StartButton", kBottom, {600.0f, 190.0f},
+                                        Palette::GreenButton, "开始游戏", 78.0f, {0.0f, 480.0f});
     b.out.startButton = &start.button;
     gui.playTxt = &start.caption;
 
     const Vector2 wide{380.0f, 140.0f};
-    CaptionedButton skins = MenuButton(b, menu, "SkinsButton", {0.28f, 0.2f}, wide, Palette::BlueButton, "  皮肤",
-                                       54.0f, "skins", 90.0f, 70.0f);
+    CaptionedButton skins = MenuButton(b, actions, "SkinsButton", {-220.0f, 250.0f}, wide, Palette::BlueButton,
+                                       "  皮肤", 54.0f, "skins", 90.0f, 70.0f);
     b.out.skinsButton = &skins.button;
     gui.skinTxt = &skins.caption;
-    CaptionedButton boosters = MenuButton(b, menu, "BoostersButton", {0.72f, 0.2f}, wide, Palette::PurpleButton,
-                                          "  道具", 54.0f, "boosters", 90.0f, 70.0f);
+    CaptionedButton boosters = MenuButton(b, actions, "BoostersButton", {220.0f, 250.0f}, wide,
+                                          Palette::PurpleButton, "  道具", 54.0f, "boosters", 90.0f, 70.0f);
     b.out.boostersButton = &boosters.button;
     gui.boosterTxt = &boosters.caption;
     Transform& boostersAt = boosters.button.GetTransform();
@@ -153,12 +170,12 @@ void BuildMenuButtons(SceneBuilder& b, SceneObject& menu) {
     gui.growBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-110.0f, -10.0f}, "grow");
 
     const Vector2 offer{380.0f, 120.0f};
-    CaptionedButton freeCoin = MenuButton(b, menu, "FreeCoinButton", {0.28f, 0.09f}, offer, Palette::OrangeButton,
-                                          "  免费金币", 46.0f, "video", 76.0f, 58.0f);
+    CaptionedButton freeCoin = MenuButton(b, actions, "FreeCoinButton", {-220.0f, 60.0f}, offer,
+                                          Palette::OrangeButton, "  免费金币", 46.0f, "video", 76.0f, 58.0f);
     b.out.freeCoinButton = &freeCoin.button;
     gui.freeGoldTxt = &freeCoin.caption;
-    CaptionedButton bigger = MenuButton(b, menu, "CertainStartButton", {0.72f, 0.09f}, offer, Palette::OrangeButton,
-                                        "  大体型开局", 46.0f, "video", 76.0f, 58.0f);
+    CaptionedButton bigger = MenuButton(b, actions, "CertainStartButton", {220.0f, 60.0f}, offer,
+                                        Palette::OrangeButton, "  大体型开局", 46.0f, "video", 76.0f, 58.0f);
     b.out.biggerStartButton = &bigger.button;
     gui.moreLargeTxt = &bigger.caption;
     gui.videoButton = &bigger.button.Object();
@@ -175,10 +192,14 @@ void BuildMainMenu(SceneBuilder& b) {
     b.out.soundButton = &b.IconButton(menu.transform, "SoundButton", {1.0f, 1.0f}, {-100.0f, -105.0f}, "sound");
     b.out.socialButton = &b.IconButton(menu.transform, "SocialButton", {1.0f, 1.0f}, {-240.0f, -105.0f}, "social");
     BuildXpBar(b, menu);
-    BuildLogo(b, menu);
-    BuildBestAndSkin(b, menu);
-    BuildNameField(b, menu);
-    BuildMenuButtons(b, menu);
+    SceneObject& face = b.FittedGroup(menu.transform, "Face", RectTransform::Span({0.0f, 0.44f}, {1.0f, 0.835f}),
+                                      RectTransform::Span({0.0f, 0.0f}, {0.5f, 0.70f}), kFaceBox);
+    BuildLogo(b, face);
+    BuildBestAndSkin(b, face);
+    SceneObject& actions = b.FittedGroup(menu.transform, "Actions", RectTransform::Span({0.0f, 0.0f}, {1.0f, 0.44f}),
+                                         RectTransform::Span({0.5f, 0.0f}, {1.0f, 0.70f}), kActionsBox);
+    BuildNameField(b, actions);
+    BuildMenuButtons(b, actions);
 }
 
 }  // namespace hs

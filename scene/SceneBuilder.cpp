@@ -105,9 +105,22 @@ UIText& SceneBuilder::NumberDisc(Transform& parent, std::string name, std::strin
     return text;
 }
 
+SceneObject& SceneBuilder::FittedGroup(Transform& parent, std::string name, const Placement& tall,
+                                       const Placement& wide, Vector2 design) {
+    SceneObject& slot = UiObject(name, &parent);
+    RectTransform& place = *slot.GetComponent<RectTransform>();
+    place.Apply(tall);
+    place.landscape = wide;
+    SceneObject& box = Anchored(slot.transform, std::move(name) + "Box", {0.5f, 0.5f}, design);
+    box.GetComponent<RectTransform>()->shrinkToFit = true;
+    return box;
+}
+
 SceneObject& SceneBuilder::DimmedPopUp(std::string name, float dim) {
     SceneObject& o = UiObject(std::move(name), canvas);
-    o.GetComponent<RectTransform>()->Stretch();
+    RectTransform& rt = *o.GetComponent<RectTransform>();
+    rt.Stretch();
+    rt.bleed = true;
     o.AddComponent<UIImage>().color = Palette::ScreenDim(dim);
     return o;
 }
@@ -115,6 +128,10 @@ SceneObject& SceneBuilder::DimmedPopUp(std::string name, float dim) {
 SceneObject& SceneBuilder::PopUpCard(SceneObject& popUp, float y, Vector2 size, Look look, std::string titleText,
                                      float titleY, float titleSize, Color titleColor, UIText*& title) {
     SceneObject& card = Anchored(popUp.transform, "Card", {0.5f, y}, size);
+    RectTransform& rt = *card.GetComponent<RectTransform>();
+    rt.shrinkToFit = true;
+    rt.fitBox = kPopUpBox;
+    rt.fitMargin = kPopUpMargin;
     card.AddComponent<UIImage>().sprite =
         Art::RoundedBox(static_cast<int>(size.x), static_cast<int>(size.y), 60, look.fill, look.rim, 6.0f);
     SceneObject& t = Anchored(card.transform, "Title", {0.5f, titleY}, {size.x - 100.0f, 130.0f});
@@ -124,9 +141,9 @@ SceneObject& SceneBuilder::PopUpCard(SceneObject& popUp, float y, Vector2 size, 
 }
 
 CaptionedButton SceneBuilder::AddButton(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Look look,
-                                        std::string caption, float captionSize) {
+                                        std::string caption, float captionSize, Vector2 offset) {
     SceneObject& o = UiObject(std::move(name), &parent);
-    o.GetComponent<RectTransform>()->AnchorCentered(anchor, size, {});
+    o.GetComponent<RectTransform>()->AnchorCentered(anchor, size, offset);
     o.AddComponent<UIImage>().sprite = Art::RoundedBox(static_cast<int>(size.x), static_cast<int>(size.y),
                                                        static_cast<int>(size.y * 0.38f), look.fill, look.rim, 8.0f);
     auto& button = o.AddComponent<Button>();

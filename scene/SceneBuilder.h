@@ -13,6 +13,7 @@
 #include "platform/core/Button.h"
 #include "platform/core/Graphic.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "progression/Skin.h"
 #include "scene/ArenaScene.h"
@@ -92,14 +93,23 @@ public:
     // `textName` names the number's object.
     UIText& NumberDisc(Transform& parent, std::string name, std::string textName, Vector2 anchor, float pixels,
                        Vector2 offset, Look look, std::string number, float fontSize);
+    // A group of elements laid out in a box of `design` units that sits in a
+    // part of the parent (one placement for a tall window, one for a wide
+    // one) and shrinks to fit it; the elements hang from the returned box.
+    SceneObject& FittedGroup(Transform& parent, std::string name, const Placement& tall, const Placement& wide,
+                             Vector2 design);
     // A pop-up over a dimmed screen; the dim also keeps presses off what lies under it.
     SceneObject& DimmedPopUp(std::string name, float dim);
+    // Every pop-up card shrinks as if it were this big, so in a window too
+    // small for it the cards shrink alike and one still covers the other.
+    static constexpr Vector2 kPopUpBox{960.0f, 1360.0f};
+    static constexpr float kPopUpMargin = 40.0f;
     // The card of a pop-up with its title at the top; the title goes to `title`.
     SceneObject& PopUpCard(SceneObject& popUp, float y, Vector2 size, Look look, std::string titleText, float titleY,
                            float titleSize, Color titleColor, UIText*& title);
-    // A rounded button with a caption.
+    // A rounded button with a caption, centred `offset` from its anchor.
     CaptionedButton AddButton(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Look look,
-                              std::string caption, float captionSize);
+                              std::string caption, float captionSize, Vector2 offset = {});
     // A button of the experience offer: a caption over the experience it gives.
     Button& OfferButton(Transform& parent, std::string name, Vector2 anchor, Look look, std::string captionText,
                         UIText*& caption, UIText*& value);

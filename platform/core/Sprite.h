@@ -80,6 +80,11 @@ struct Sprite {
     std::shared_ptr<Image> image;
     float pixelsPerUnit = 100.0f;
     Vector2 pivot{0.5f, 0.5f};  // normalized, (0, 0) = bottom left
+    // A panel that stretches to any size keeps its corners: the outer
+    // `slicePixels` of the picture on every side are drawn `sliceUnits`
+    // canvas units wide whatever the element's size, only the middle stretches.
+    float slicePixels = 0.0f;
+    float sliceUnits = 0.0f;
 
     // Of the opaque pixels, for effects that match the picture: the image's
     // average the first time it is asked (which paints the image), white

@@ -417,12 +417,40 @@ void SdlRenderer::DrawImage(const UIImage& image, const RectTransform& rt, Color
         return;
     }
     const SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
-    if (texture) {
+    if (texture && image.sprite->slicePixels > 0.0f && !image.preserveAspect) {
+        SetMod(texture, color);
+        const float corner = image.sprite->sliceUnits * Screen::CanvasScale() * rt.CanvasScale();
+        DrawSliced(texture, *image.sprite, dst, corner);
+    } else if (texture) {
         SetMod(texture, color);
         SDL_RenderCopyF(m_renderer, texture, nullptr, &rect);
     } else {
         SDL_SetRenderDrawColor(m_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
         SDL_RenderFillRectF(m_renderer, &rect);
+    }
+}
+
+void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const PixelRect& dst, float corner) {
+    const int iw = sprite.image->Width();
+    const int ih = sprite.image->Height();
+    // A panel smaller than its two corners shows its corners smaller, in proportion.
+    const float c = std::max(0.0f, std::min({corner, dst.w * 0.5f, dst.h * 0.5f}));
+    const float k = corner > 0.0f ? c / corner : 0.0f;
+    const int sx = std::clamp(static_cast<int>(std::lround(sprite.slicePixels * k)), 0, iw / 2);
+    const int sy = std::clamp(static_cast<int>(std::lround(sprite.slicePixels * k)), 0, ih / 2);
+    const int xs[4] = {0, sx, iw - sx, iw};
+    const int ys[4] = {0, sy, ih - sy, ih};
+    // Whole pixels, so the nine pieces share their edges and no seam shows.
+    auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    const int dx[4] = {px(dst.x), px(dst.x + c), px(dst.x + dst.w - c), px(dst.x + dst.w)};
+    const int dy[4] = {px(dst.y), px(dst.y + c), px(dst.y + dst.h - c), px(dst.y + dst.h)};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Rect src{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            const SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            SDL_RenderCopy(m_renderer, texture, &src, &to);
+        }
     }
 }
 

@@ -74,6 +74,8 @@ private:
     void DrawWorldCanvas(const Canvas& canvas, const View& view);
     void DrawScreenCanvas(const Canvas& canvas);
     void DrawImage(const UIImage& image, const RectTransform& rt, Color modulate);
+    // A panel stretched with its corners kept at `corner` pixels.
+    void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const PixelRect& dst, float corner);
     void DrawRawImage(const UIRawImage& image, const RectTransform& rt, Color modulate);
     void DrawText(const UIText& text, const RectTransform& rt, Color modulate);
 
