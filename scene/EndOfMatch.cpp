@@ -1,6 +1,7 @@
 // The end of a match: the statistics pop-up over a dimmed field with the
 // double-experience offer on its card, and the experience label that flies
-// into the menu's bar once the offer is answered.
+// into the menu's bar once the offer is answered. The card is a column: once
+// the offer is answered and hides, the card closes up around the rest.
 
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
@@ -17,11 +18,10 @@ struct StatisticsRow {
     const char* caption;
     UIText*& captionText;
     UIText*& value;
-    float y;
 };
 
 void BuildStatisticsRow(SceneBuilder& b, SceneObject& card, const StatisticsRow& r) {
-    SceneObject& row = b.Anchored(card.transform, r.caption, {0.5f, r.y}, {760.0f, 96.0f});
+    SceneObject& row = b.Anchored(card.transform, r.caption, {0.5f, 0.5f}, {760.0f, 96.0f});
     row.AddComponent<UIImage>().sprite = Art::RoundedBox(760, 96, 40, Palette::CardRow, Palette::StatisticsRowRim, 2.0f);
     SceneObject& c = b.Anchored(row.transform, "Caption", {0.0f, 0.5f}, {360.0f, 90.0f}, {40.0f, 0.0f}, {0.0f, 0.5f});
     r.captionText = &b.AddText(c, r.caption, 48.0f, TextAnchor::MiddleLeft, Palette::Caption);
@@ -33,10 +33,10 @@ void BuildStatisticsRow(SceneBuilder& b, SceneObject& card, const StatisticsRow&
 // The offer: the experience earned, and a video for twice that or the plain amount.
 void BuildDoubleXpOffer(SceneBuilder& b, SceneObject& card) {
     GUiManager& gui = *b.gui;
-    SceneObject& offer = b.Anchored(card.transform, "doubleXpPopup", {0.5f, 0.24f}, {820.0f, 400.0f});
+    SceneObject& offer = b.Anchored(card.transform, "doubleXpPopup", {0.5f, 0.5f}, {780.0f, 400.0f});
     offer.AddComponent<UIImage>().sprite =
-        Art::RoundedBox(820, 400, 50, Palette::OfferPanel, Palette::OfferPanelRim, 4.0f);
-    SceneObject& gained = b.Anchored(offer.transform, "Earned", {0.5f, 0.8f}, {760.0f, 100.0f});
+        Art::RoundedBox(780, 400, 50, Palette::OfferPanel, Palette::OfferPanelRim, 4.0f);
+    SceneObject& gained = b.Anchored(offer.transform, "Earned", {0.5f, 0.8f}, {720.0f, 100.0f});
     gui.earnedXPTxtOnDoublePopup =
         &b.AddText(gained, "+0 经验", 64.0f, TextAnchor::MiddleCenter, Palette::ExperienceText);
     gui.earnedXPTxtOnDoublePopup->bold = true;
@@ -63,14 +63,18 @@ void BuildFlyingExperience(SceneBuilder& b) {
 void BuildEndOfMatch(SceneBuilder& b) {
     GUiManager& gui = *b.gui;
     SceneObject& stats = b.DimmedPopUp("statisticsPopUp", 0.62f);
-    SceneObject& card = b.PopUpCard(stats, 0.5f, {900.0f, 1280.0f}, Palette::GreenCard, "本局结束", 0.92f, 80.0f,
+    SceneObject& card = b.PopUpCard(stats, 0.5f, {880.0f, 1280.0f}, Palette::GreenCard, "本局结束", 0.5f, 80.0f,
                                     Palette::Title, gui.dataAllTxt);
-    BuildStatisticsRow(b, card, {"长度", gui.yourScoreTxt, gui.yourScore, 0.79f});
-    BuildStatisticsRow(b, card, {"吃掉", gui.eatWeightTxt, gui.eatenMass, 0.70f});
-    BuildStatisticsRow(b, card, {"击败", gui.eatEnemyTxt, gui.eatenEnemy, 0.61f});
-    BuildStatisticsRow(b, card, {"存活", gui.lifeTimeTxt, gui.survivalTime, 0.52f});
+    auto& column = card.AddComponent<ColumnLayout>();
+    column.paddingTop = 50.0f;
+    column.paddingBottom = 56.0f;
+    column.spacing = 22.0f;
+    BuildStatisticsRow(b, card, {"长度", gui.yourScoreTxt, gui.yourScore});
+    BuildStatisticsRow(b, card, {"吃掉", gui.eatWeightTxt, gui.eatenMass});
+    BuildStatisticsRow(b, card, {"击败", gui.eatEnemyTxt, gui.eatenEnemy});
+    BuildStatisticsRow(b, card, {"存活", gui.lifeTimeTxt, gui.survivalTime});
     BuildDoubleXpOffer(b, card);
-    CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.075f}, {460.0f, 130.0f},
+    CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.5f}, {460.0f, 130.0f},
                                         Palette::BlueButton, "继续", 56.0f);
     b.out.statisticsCloseButton = &close.button;
     gui.statisticsCloseTxt = &close.caption;

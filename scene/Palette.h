@@ -37,7 +37,6 @@ inline constexpr Color NoticeText{1, 1, 1, 0.75f};
 inline constexpr Color Placeholder{1, 1, 1, 0.45f};
 inline constexpr Color LabelOutline{0.0f, 0.0f, 0.0f, 0.7f};  // names over the field, the flying label
 inline constexpr Color TitleOutline{0.0f, 0.0f, 0.0f, 0.6f};
-inline constexpr Color LevelNumberOutline{0.3f, 0.2f, 0.0f, 0.8f};
 
 // Panels and their rims.
 inline constexpr Color PanelDim{0.05f, 0.1f, 0.08f, 0.6f};    // the coin box, the round icon buttons

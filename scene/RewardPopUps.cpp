@@ -16,23 +16,30 @@ namespace hs {
 
 namespace {
 
-// The star, or the skin just earned, behind the level's number.
+// The star, or the skin just earned with a line that says so, and the level
+// reached on a badge beside it, clear of the skin's face.
 void BuildReachedLevel(SceneBuilder& b, SceneObject& card) {
     GUiManager& gui = *b.gui;
+    const Vector2 at{0.5f, 0.715f};
+    const float left = -80.0f;  // the picture sits left of the middle, the badge right of it
     gui.xpLevelStarImage =
-        &b.Picture(card.transform, "Star", {0.5f, 0.7f}, {300.0f, 300.0f}, {}, Art::Star(300, Palette::Star)).Object();
-    gui.earnedSkinImage = &b.Picture(card.transform, "EarnedSkin", {0.5f, 0.7f}, {240.0f, 264.0f}, {},
-                                     b.skinArt.defaultSkin.Kafa);
-    SceneObject& lvl = b.Anchored(card.transform, "Level", {0.5f, 0.7f}, {300.0f, 160.0f}, {0.0f, -6.0f});
-    gui.reachedXpLevelText = &b.AddText(lvl, "2", 104.0f, TextAnchor::MiddleCenter, Palette::Label);
-    gui.reachedXpLevelText->bold = true;
-    gui.reachedXpLevelText->outline = Palette::LevelNumberOutline;
+        &b.Picture(card.transform, "Star", at, {280.0f, 280.0f}, {left, 0.0f}, Art::Star(280, Palette::Star)).Object();
+    UIImage& skin = b.Picture(card.transform, "EarnedSkin", at, {220.0f, 242.0f}, {left, 0.0f},
+                              b.skinArt.defaultSkin.Kafa);
+    gui.earnedSkinImage = &skin;
+    // A child of the skin's picture: it shows exactly when a skin was unlocked.
+    SceneObject& unlocked = b.Anchored(skin.GetTransform(), "unLockSkinDec", {0.5f, 0.0f}, {760.0f, 64.0f},
+                                       {-left, -110.0f});
+    gui.unLockSkinDec = &b.AddText(unlocked, "升级解锁了新皮肤！", 44.0f, TextAnchor::MiddleCenter, Palette::Highlight);
+    gui.unLockSkinDec->bold = true;
+    gui.reachedXpLevelText = &b.NumberDisc(card.transform, "LevelBadge", "Level", at, 150.0f, {150.0f, -40.0f},
+                                           {Palette::LevelBadge, Palette::LevelBadgeRim}, "2", 70.0f);
 }
 
 // The coins the level pays.
 void BuildLevelReward(SceneBuilder& b, SceneObject& card) {
     GUiManager& gui = *b.gui;
-    SceneObject& reward = b.Anchored(card.transform, "Reward", {0.5f, 0.5f}, {420.0f, 100.0f});
+    SceneObject& reward = b.Anchored(card.transform, "Reward", {0.5f, 0.47f}, {420.0f, 100.0f});
     b.Picture(reward.transform, "Coin", {0.0f, 0.5f}, {84.0f, 84.0f}, {60.0f, 0.0f}, Art::Icon("coin", 84));
     SceneObject& rv = b.Anchored(reward.transform, "Value", {0.0f, 0.5f}, {260.0f, 100.0f}, {160.0f, 0.0f}, {0.0f, 0.5f});
     SceneObject& plus = b.UiObject("Plus", &reward.transform);
@@ -69,6 +76,7 @@ void BuildNextSkin(SceneBuilder& b, SceneObject& card) {
 // The coin burst, played a second after the pop-up opens.
 void BuildCoinBurst(SceneBuilder& b, SceneObject& card) {
     SceneObject& burst = b.Anchored(card.transform, "CoinBurst", {0.5f, 0.5f}, {10.0f, 10.0f});
+    burst.GetComponent<RectTransform>()->overlapping = true;  // coins fly over one another
     auto& ps = burst.AddComponent<ParticleSystem>();
     ps.playOnAwake = false;
     ps.minSpeed = 500.0f;
@@ -90,12 +98,13 @@ void BuildCoinBurst(SceneBuilder& b, SceneObject& card) {
 void BuildLevelReachedPopUp(SceneBuilder& b) {
     GUiManager& gui = *b.gui;
     SceneObject& levelUp = b.DimmedPopUp("popUpxpLevelReached", 0.66f);
-    SceneObject& card = b.PopUpCard(levelUp, 0.52f, {860.0f, 1120.0f}, Palette::BlueCard, "升级啦！", 0.91f, 84.0f,
+    // Taller and wider than the statistics card it opens over, so it covers it whole.
+    SceneObject& card = b.PopUpCard(levelUp, 0.51f, {920.0f, 1260.0f}, Palette::BlueCard, "升级啦！", 0.925f, 84.0f,
                                     Palette::Title, gui.getNewLevTxt);
     BuildReachedLevel(b, card);
     BuildLevelReward(b, card);
     BuildNextSkin(b, card);
-    CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.09f}, {460.0f, 140.0f},
+    CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.1f}, {460.0f, 140.0f},
                                         Palette::GreenButton, "好的", 60.0f);
     b.out.levelCloseButton = &close.button;
     gui.levelReachedCloseTxt = &close.caption;

@@ -156,11 +156,12 @@ CaptionedButton SceneBuilder::AddButton(Transform& parent, std::string name, Vec
 
 Button& SceneBuilder::OfferButton(Transform& parent, std::string name, Vector2 anchor, Look look,
                                   std::string captionText, UIText*& caption, UIText*& value) {
-    Button& b = AddButton(parent, std::move(name), anchor, {360.0f, 170.0f}, look, "", 44.0f).button;
-    SceneObject& cap = Anchored(b.GetTransform(), "Caption", {0.5f, 0.72f}, {340.0f, 60.0f});
-    caption = &AddText(cap, std::move(captionText), 40.0f, TextAnchor::MiddleCenter, Palette::Label);
-    SceneObject& val = Anchored(b.GetTransform(), "Value", {0.5f, 0.32f}, {340.0f, 70.0f});
-    value = &AddText(val, "+0", 58.0f, TextAnchor::MiddleCenter, Palette::Label);
+    // Two lines with air between them: what the button does, and what it gives.
+    Button& b = AddButton(parent, std::move(name), anchor, {340.0f, 190.0f}, look, "", 44.0f).button;
+    SceneObject& cap = Anchored(b.GetTransform(), "Caption", {0.5f, 0.73f}, {310.0f, 56.0f});
+    caption = &AddText(cap, std::move(captionText), 38.0f, TextAnchor::MiddleCenter, Palette::Label);
+    SceneObject& val = Anchored(b.GetTransform(), "Value", {0.5f, 0.31f}, {310.0f, 72.0f});
+    value = &AddText(val, "+0", 56.0f, TextAnchor::MiddleCenter, Palette::Label);
     value->bold = true;
     return b;
 }

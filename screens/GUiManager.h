@@ -122,6 +122,7 @@ public:
     UIText* sureTxt = nullptr;
     // Level-reached pop-up.
     UIText* getNewLevTxt = nullptr;
+    UIText* unLockSkinDec = nullptr;  // says a skin was unlocked; shown with the earned skin's picture
     UIText* rewardPlusTxt = nullptr;
     UIText* nextSkinTxt = nullptr;
     UIText* nextSkinLevelSuffixTxt = nullptr;

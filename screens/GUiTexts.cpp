@@ -22,7 +22,7 @@ std::vector<UIText*> GUiTexts(const GUiManager& gui) {
         gui.earnedXpAnimText,
         // Level-reached pop-up.
         gui.reachedXpLevelText, gui.rewordForNewXpLevelText, gui.nextXPSkinText, gui.getNewLevTxt, gui.rewardPlusTxt,
-        gui.nextSkinTxt, gui.nextSkinLevelSuffixTxt, gui.levelReachedCloseTxt,
+        gui.nextSkinTxt, gui.nextSkinLevelSuffixTxt, gui.levelReachedCloseTxt, gui.unLockSkinDec,
         // Coins earned with a video.
         gui.earnedCoinTitleTxt, gui.earnedCoinAmountTxt, gui.earnedCoinCloseTxt,
     };
