@@ -69,6 +69,8 @@ constexpr Vector2 kFaceBox{1000.0f, 690.0f};
 // The actions' box, bottom to top: the video offers, skins and boosters, start, the name.
 constexpr Vector2 kActionsBox{1000.0f, 780.0f};
 const Vector2 kBottom{0.5f, 0.0f};
+constexpr float kTopBar = 320.0f;   // the coins, buttons and experience bar at the top
+constexpr float kGroupGap = 70.0f;  // between the two groups in a tall window
 
 // The logo: the emblem (one for Chinese, one for the other languages) and the title.
 void BuildLogo(SceneBuilder& b, SceneObject& face) {
@@ -192,11 +194,18 @@ void BuildMainMenu(SceneBuilder& b) {
     b.out.soundButton = &b.IconButton(menu.transform, "SoundButton", {1.0f, 1.0f}, {-100.0f, -105.0f}, "sound");
     b.out.socialButton = &b.IconButton(menu.transform, "SocialButton", {1.0f, 1.0f}, {-240.0f, -105.0f}, "social");
     BuildXpBar(b, menu);
-    SceneObject& face = b.FittedGroup(menu.transform, "Face", RectTransform::Span({0.0f, 0.44f}, {1.0f, 0.835f}),
+    // Tall: one column of the two, centred in what the top bar leaves, with
+    // room between them; however tall the window, they stay together.
+    // Wide: side by side under the top bar.
+    const float gapAt = -kTopBar * 0.5f + (kActionsBox.y - kFaceBox.y) * 0.5f;
+    const Placement faceTall{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, gapAt + kGroupGap * 0.5f}, kFaceBox};
+    const Placement actionsTall{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, gapAt - kGroupGap * 0.5f},
+                                kActionsBox};
+    SceneObject& face = b.FittedGroup(menu.transform, "Face", faceTall,
                                       RectTransform::Span({0.0f, 0.0f}, {0.5f, 0.70f}), kFaceBox);
     BuildLogo(b, face);
     BuildBestAndSkin(b, face);
-    SceneObject& actions = b.FittedGroup(menu.transform, "Actions", RectTransform::Span({0.0f, 0.0f}, {1.0f, 0.44f}),
+    SceneObject& actions = b.FittedGroup(menu.transform, "Actions", actionsTall,
                                          RectTransform::Span({0.5f, 0.0f}, {1.0f, 0.70f}), kActionsBox);
     BuildNameField(b, actions);
     BuildMenuButtons(b, actions);
