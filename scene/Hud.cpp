@@ -35,7 +35,7 @@ void BuildScores(SceneBuilder& b, SceneObject& hud) {
     boardBox.raycastTarget = false;
     SceneObject& boardText = b.UiObject("Lines", &boardPanel.transform);
     boardText.GetComponent<RectTransform>()->Stretch(22.0f);
-    auto& lines = b.AddText(boardText, "", 38.0f, TextAnchor::UpperLeft, Palette::Label);
+    auto& lines = b.AddText(boardText, "", 40.0f, TextAnchor::UpperLeft, Palette::Label);
     lines.wrap = false;
     b.leaderboard->leaderList = &lines;
 }
@@ -86,7 +86,7 @@ void BuildBooster(SceneBuilder& b, SceneObject& hud, const Booster& booster) {
     booster.timer = &fillImg;
     b.Picture(back.transform, "Icon", {0.5f, 0.5f}, {90.0f, 90.0f}, {}, Art::Icon(booster.icon, 90));
     booster.count = &b.NumberDisc(back.transform, "Count", "Number", {1.0f, 0.0f}, 62.0f, {-12.0f, 12.0f},
-                                  {Palette::BoosterCount, Palette::BoosterCountRim}, "1", 36.0f);
+                                  {Palette::BoosterCount, Palette::BoosterCountRim}, "1", 40.0f);
     booster.button = &back.AddComponent<Button>();
 }
 

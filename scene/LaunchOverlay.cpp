@@ -30,7 +30,7 @@ void BuildLaunchOverlay(SceneBuilder& b) {
     gui.healthHitTxt = &b.AddText(notice,
                                   "健康游戏忠告\n抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
                                   "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
-                                  36.0f, TextAnchor::MiddleCenter, Palette::NoticeText);
+                                  38.0f, TextAnchor::MiddleCenter, Palette::NoticeText);
     gui.healthHit = &notice;
     gui.loadingPanel = &launch;
 }

@@ -86,7 +86,7 @@ UIText& SceneBuilder::CountBadge(Transform& parent, Vector2 anchor, Vector2 offs
     Picture(o.transform, "Icon", {0.0f, 0.5f}, {40.0f, 40.0f}, {22.0f, 0.0f}, Art::Icon(icon, 40));
     SceneObject& t = UiObject("Count", &o.transform);
     t.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.5f}, {44.0f, 60.0f}, {-26.0f, 0.0f});
-    UIText& text = AddText(t, "0", 36.0f, TextAnchor::MiddleCenter, Palette::Label);
+    UIText& text = AddText(t, "0", 40.0f, TextAnchor::MiddleCenter, Palette::Label);
     text.bold = true;
     return text;
 }
