@@ -29,9 +29,9 @@ void BuildScores(SceneBuilder& b, SceneObject& hud) {
     gui.maxScoreInGameTxt = &b.AddText(best, "0", 40.0f, TextAnchor::MiddleLeft, Palette::Highlight);
 
     SceneObject& boardPanel =
-        b.Anchored(hud.transform, "Leaderboard", {1.0f, 1.0f}, {430.0f, 330.0f}, {-30.0f, -50.0f});
+        b.Anchored(hud.transform, "Leaderboard", {1.0f, 1.0f}, {430.0f, 350.0f}, {-30.0f, -50.0f});
     auto& boardBox = boardPanel.AddComponent<UIImage>();
-    boardBox.sprite = Art::RoundedBox(430, 330, 36, Palette::HudPanel, Palette::HudPanelRim, 3.0f);
+    boardBox.sprite = Art::RoundedBox(430, 350, 36, Palette::HudPanel, Palette::HudPanelRim, 3.0f);
     boardBox.raycastTarget = false;
     SceneObject& boardText = b.UiObject("Lines", &boardPanel.transform);
     boardText.GetComponent<RectTransform>()->Stretch(22.0f);
@@ -84,8 +84,8 @@ void BuildBooster(SceneBuilder& b, SceneObject& hud, const Booster& booster) {
     fillImg.fillAmount = 0.0f;
     fillImg.raycastTarget = false;
     booster.timer = &fillImg;
-    b.Picture(back.transform, "Icon", {0.5f, 0.5f}, {90.0f, 90.0f}, {}, Art::Icon(booster.icon, 90));
-    booster.count = &b.NumberDisc(back.transform, "Count", "Number", {1.0f, 0.0f}, 62.0f, {-12.0f, 12.0f},
+    b.Picture(back.transform, "Icon", {0.5f, 0.5f}, {80.0f, 80.0f}, {}, Art::Icon(booster.icon, 80));
+    booster.count = &b.NumberDisc(back.transform, "Count", "Number", {1.0f, 0.0f}, 62.0f, {-6.0f, 6.0f},
                                   {Palette::BoosterCount, Palette::BoosterCountRim}, "1", 40.0f);
     booster.button = &back.AddComponent<Button>();
 }

@@ -139,7 +139,8 @@ void BuildNameField(SceneBuilder& b, SceneObject& actions) {
     b.out.nameField = &input;
 }
 
-// A wide menu button with an icon at its left, centred `center` above the box's bottom middle.
+// A wide menu button with an icon at its left and the caption in the room
+// right of it, centred `center` above the box's bottom middle.
 CaptionedButton MenuButton(SceneBuilder& b, SceneObject& actions, std::string name, Vector2 center, Vector2 size,
                            Look look, std::string caption, float captionSize, const char* icon, float iconSize,
                            float iconX) {
@@ -147,6 +148,13 @@ CaptionedButton MenuButton(SceneBuilder& b, SceneObject& actions, std::string na
                                        captionSize, center);
     b.Picture(made.button.GetTransform(), "Icon", {0.0f, 0.5f}, {iconSize, iconSize}, {iconX, 0.0f},
               Art::Icon(icon, static_cast<int>(iconSize)));
+    RectTransform& label = *made.caption.Object().GetComponent<RectTransform>();
+    const float left = iconX + iconSize * 0.5f + 8.0f;
+    label.anchorMin = {0.0f, 0.0f};
+    label.anchorMax = {1.0f, 1.0f};
+    label.pivot = {0.5f, 0.5f};
+    label.sizeDelta = {-left - 16.0f, 0.0f};
+    label.anchoredPosition = {(left - 16.0f) * 0.5f, 0.0f};
     return made;
 }
 
@@ -160,24 +168,25 @@ void BuildMenuButtons(SceneBuilder& b, SceneObject& actions) {
 
     const Vector2 wide{380.0f, 140.0f};
     CaptionedButton skins = MenuButton(b, actions, "SkinsButton", {-220.0f, 250.0f}, wide, Palette::BlueButton,
-                                       "  皮肤", 54.0f, "skins", 90.0f, 70.0f);
+                                       "皮肤", 54.0f, "skins", 90.0f, 70.0f);
     b.out.skinsButton = &skins.button;
     gui.skinTxt = &skins.caption;
     CaptionedButton boosters = MenuButton(b, actions, "BoostersButton", {220.0f, 250.0f}, wide,
-                                          Palette::PurpleButton, "  道具", 54.0f, "boosters", 90.0f, 70.0f);
+                                          Palette::PurpleButton, "道具", 54.0f, "boosters", 90.0f, 70.0f);
     b.out.boostersButton = &boosters.button;
     gui.boosterTxt = &boosters.caption;
     Transform& boostersAt = boosters.button.GetTransform();
-    gui.ghostBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-20.0f, -10.0f}, "ghost");
-    gui.growBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-110.0f, -10.0f}, "grow");
+    // On the button's upper rim, clear of its caption.
+    gui.ghostBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-20.0f, 14.0f}, "ghost");
+    gui.growBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-110.0f, 14.0f}, "grow");
 
     const Vector2 offer{380.0f, 120.0f};
     CaptionedButton freeCoin = MenuButton(b, actions, "FreeCoinButton", {-220.0f, 60.0f}, offer,
-                                          Palette::OrangeButton, "  免费金币", 46.0f, "video", 76.0f, 58.0f);
+                                          Palette::OrangeButton, "免费金币", 46.0f, "video", 76.0f, 58.0f);
     b.out.freeCoinButton = &freeCoin.button;
     gui.freeGoldTxt = &freeCoin.caption;
     CaptionedButton bigger = MenuButton(b, actions, "CertainStartButton", {220.0f, 60.0f}, offer,
-                                        Palette::OrangeButton, "  大体型开局", 46.0f, "video", 76.0f, 58.0f);
+                                        Palette::OrangeButton, "大体型开局", 46.0f, "video", 76.0f, 58.0f);
     b.out.biggerStartButton = &bigger.button;
     gui.moreLargeTxt = &bigger.caption;
     gui.videoButton = &bigger.button.Object();

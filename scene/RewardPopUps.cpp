@@ -41,9 +41,9 @@ void BuildLevelReward(SceneBuilder& b, SceneObject& card) {
     GUiManager& gui = *b.gui;
     SceneObject& reward = b.Anchored(card.transform, "Reward", {0.5f, 0.47f}, {420.0f, 100.0f});
     b.Picture(reward.transform, "Coin", {0.0f, 0.5f}, {84.0f, 84.0f}, {60.0f, 0.0f}, Art::Icon("coin", 84));
-    SceneObject& rv = b.Anchored(reward.transform, "Value", {0.0f, 0.5f}, {260.0f, 100.0f}, {160.0f, 0.0f}, {0.0f, 0.5f});
+    SceneObject& rv = b.Anchored(reward.transform, "Value", {0.0f, 0.5f}, {240.0f, 100.0f}, {168.0f, 0.0f}, {0.0f, 0.5f});
     SceneObject& plus = b.UiObject("Plus", &reward.transform);
-    plus.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {40.0f, 100.0f}, {136.0f, 0.0f});
+    plus.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {60.0f, 100.0f}, {134.0f, 0.0f});
     gui.rewardPlusTxt = &b.AddText(plus, "+", 70.0f, TextAnchor::MiddleCenter, Palette::CoinText);
     gui.rewardPlusTxt->bold = true;
     gui.rewordForNewXpLevelText = &b.AddText(rv, "50", 70.0f, TextAnchor::MiddleLeft, Palette::CoinText);
