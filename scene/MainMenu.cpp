@@ -85,6 +85,7 @@ void BuildBestAndSkin(SceneBuilder& b, SceneObject& menu) {
     gui.higheScoreEndGameTxt->bold = true;
 
     SceneObject& preview = b.Anchored(menu.transform, "SkinPreview", {0.5f, 0.505f}, {520.0f, 150.0f});
+    preview.GetComponent<RectTransform>()->overlapping = true;  // one snake drawn from its parts
     Transform& p = preview.transform;
     const Vector2 mid{0.5f, 0.5f};
     gui.kuyrukUI = &b.Picture(p, "kuyrukUI", mid, {95.0f, 118.0f}, {-190.0f, 0.0f}, skin.Kuyruk);

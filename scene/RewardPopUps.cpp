@@ -69,6 +69,7 @@ void BuildNextSkin(SceneBuilder& b, SceneObject& card) {
 // The coin burst, played a second after the pop-up opens.
 void BuildCoinBurst(SceneBuilder& b, SceneObject& card) {
     SceneObject& burst = b.Anchored(card.transform, "CoinBurst", {0.5f, 0.5f}, {10.0f, 10.0f});
+    burst.GetComponent<RectTransform>()->overlapping = true;  // the coins fly through one another
     auto& ps = burst.AddComponent<ParticleSystem>();
     ps.playOnAwake = false;
     ps.minSpeed = 500.0f;
