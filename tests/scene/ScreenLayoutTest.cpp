@@ -64,7 +64,7 @@ TEST(ScreenLayoutTest, EveryScreenKeepsTheLayoutRulesAtEveryShape) {
             for (std::string& f : found) failures.push_back(std::move(f));
         }
     });
-    EXPECT_EQ(visited.size(), 6u);
+    EXPECT_GE(visited.size(), 6u);  // the six screens of today at least; later ones join the tour
     std::string lines;
     for (const std::string& f : failures) lines += f + "\n";
     EXPECT_TRUE(failures.empty()) << failures.size() << " broken layout rules, by screen and shape:\n"
