@@ -75,7 +75,7 @@ int RunGame(const Options& o, const std::string& argv0) {
     const std::string folder = o.screens.empty() ? ProfileFolder(o) : o.profile;
     std::unique_ptr<LogFile> logFile = folder.empty() ? nullptr : LogFile::Open(folder);
     const std::string assets = ChooseAssetFolder(o.assets, ExecutableFolder(argv0));
-    if (!o.screens.empty()) return RunScreenTour(o.screens, o.width, o.height, assets) == 0 ? 0 : 1;
+    if (!o.screens.empty()) return RunScreenTour(o.screens, o.width, o.height, o.shapes, assets) == 0 ? 0 : 1;
     SessionOptions so;
     so.opponents = o.opponents;
     so.assetFolder = assets;

@@ -46,6 +46,10 @@ const std::array kOptions = {
                 .help = "render the launch overlay, menu, HUD, revival offer, statistics and level-up "
                         "screens into PNG files in DIR; needs no display",
                 .field = &Options::screens},
+    OptionEntry{.name = "--shapes",
+                .help = "with --screens, also render every screen at 960x540, 540x960, 1080x2400 and 320x480 "
+                        "into DIR/shapes/WxH/",
+                .field = &Options::shapes},
     OptionEntry{.name = "--set", .kind = K::Text, .value = "KEY=VALUE", .needs = "key=value",
                 .help = "override a setting of settings.json in the profile folder (the settings are "
                         "listed below); may be given more than once",

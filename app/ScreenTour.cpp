@@ -1,5 +1,6 @@
 #include "app/ScreenTour.h"
 
+#include <array>
 #include <filesystem>
 
 #include "app/Autopilot.h"
@@ -14,10 +15,23 @@
 
 namespace hs {
 
-int RunScreenTour(const std::string& folder, int width, int height, const std::string& assetFolder) {
+namespace {
+
+constexpr std::array kShapes = {WindowShape{960, 540}, WindowShape{540, 960}, WindowShape{1080, 2400},
+                                WindowShape{320, 480}};
+
+// Makes `folder` (and its parents); says so in the log when it cannot.
+void MakeFolder(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) Log::Write("screens: cannot make the folder " + folder + ": " + ec.message());
+}
+
+}  // namespace
+
+std::span<const WindowShape> TourShapes() { return kShapes; }
+
+void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit) {
     SessionOptions o;
     o.seed = 7;
     o.assetFolder = assetFolder;
@@ -31,18 +45,12 @@ int RunScreenTour(const std::string& folder, int width, int height, const std::s
             ++frame;
         }
     };
-    int failed = 0;
-    auto shot = [&](const char* name) {
-        std::string path = folder + "/" + name + ".png";
-        if (!RenderScreenshot(session.GetScene(), width, height, path)) ++failed;
-        else Log::Write("screens: " + path);
-    };
     GameManager& gm = *session.Arena().gameManager;
 
     run(60, false);
-    shot("launch");
+    visit(session, "launch");
     run(300, false);  // the overlay lifts after five seconds
-    shot("menu");
+    visit(session, "menu");
 
     session.Tap(session.Arena().startButton->Object());
     run(1, true);
@@ -53,23 +61,42 @@ int RunScreenTour(const std::string& folder, int width, int height, const std::s
     gm.myPlayer->isUsingGhostBooster = false;
     gm.myPlayer->GhostTexture();
     GUiManager::instance->ShowGhostBoosterTime(0.0f);
-    shot("hud");
+    visit(session, "hud");
 
     Input::PressKey(Key::Q);
     run(1, false);
     Input::ReleaseKey(Key::Q);
     run(100, false);  // the decline button shows after 1.5 s
-    shot("revive");
+    visit(session, "revive");
 
     // A profile close to its next level, so the offer's experience raises it.
     Items::currentInterXp(XpManager::instance->Threshold(Items::currentXpLevel()) - 5);
     session.Tap(session.Arena().declineButton->Object());
     run(70, false);
-    shot("statistics");
+    visit(session, "statistics");
 
     session.Tap(session.Arena().doubleNoButton->Object());
     run(70, false);  // the coin burst and the close button come after a second
-    shot("level");
+    visit(session, "level");
+}
+
+int RunScreenTour(const std::string& folder, int width, int height, bool shapes, const std::string& assetFolder) {
+    MakeFolder(folder);
+    if (shapes)
+        for (const WindowShape& s : kShapes)
+            MakeFolder(folder + "/shapes/" + std::to_string(s.width) + "x" + std::to_string(s.height));
+    int failed = 0;
+    auto shot = [&](GameSession& session, int w, int h, const std::string& path) {
+        if (!RenderScreenshot(session.GetScene(), w, h, path)) ++failed;
+        else Log::Write("screens: " + path);
+    };
+    VisitScreenTour(assetFolder, [&](GameSession& session, const std::string& screen) {
+        shot(session, width, height, folder + "/" + screen + ".png");
+        if (!shapes) return;
+        for (const WindowShape& s : kShapes)
+            shot(session, s.width, s.height,
+                 folder + "/shapes/" + std::to_string(s.width) + "x" + std::to_string(s.height) + "/" + screen + ".png");
+    });
     if (failed > 0) Log::Write("screens: " + std::to_string(failed) + " of the screens could not be written");
     return failed;
 }

@@ -1,16 +1,41 @@
 #pragma once
-// Renders the game's screens one after another into PNG files, offscreen:
-// the launch overlay, the main menu, the HUD in a match, the revival offer,
-// the end-of-match statistics with the double-experience offer and the
-// level-reached pop-up. For `make screenshots` and for reviewing the look.
+// Walks the game through its screens one after another: the launch overlay,
+// the main menu, the HUD in a match, the revival offer, the end-of-match
+// statistics with the double-experience offer and the level-reached pop-up.
+// At each stop a visitor gets the session and the screen's name; the PNG
+// writer of `make screenshots` is one visitor, the layout check of the tests
+// another, so a screen added to the tour is pictured and checked alike.
 
+#include <functional>
+#include <span>
 #include <string>
 
 namespace hs {
 
-// Returns the number of screens that could not be written (0 when all were).
+class GameSession;
+
+// A window size the screens are pictured and checked at.
+struct WindowShape {
+    int width = 0;
+    int height = 0;
+};
+
+// The odd shapes beside the usual portrait window: landscape, portrait, a
+// tall phone and a small old one.
+std::span<const WindowShape> TourShapes();
+
+using ScreenVisitor = std::function<void(GameSession& session, const std::string& screen)>;
+
+// Steps one session (seed 7, a fresh profile in memory) through the screens
+// and calls `visit` at each, in the order above; the visitor may draw the
+// scene but leaves the session to the tour.
+void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit);
+
+// Writes each screen into folder/NAME.png at width x height, and with
+// `shapes` also into folder/shapes/WxH/NAME.png at every one of TourShapes().
+// Returns the number of pictures that could not be written (0 when all were).
 // Each file is written whole or not at all, like a screenshot; one that
 // fails is said in the log and the tour goes on with the others.
-int RunScreenTour(const std::string& folder, int width, int height, const std::string& assetFolder);
+int RunScreenTour(const std::string& folder, int width, int height, bool shapes, const std::string& assetFolder);
 
 }  // namespace hs

@@ -138,6 +138,7 @@ void SdlRenderer::Draw(Scene& scene) {
     scene.PrepareDraw();
     ++m_frame;
     m_stats = {};
+    if (m_record) m_record->clear();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     const Camera* camera = Camera::main;
     Color bg = camera ? camera->background : Color::Black();
@@ -392,7 +393,10 @@ void SdlRenderer::DrawImage(const UIImage& image, const RectTransform& rt, Color
     const Color color = Multiply(image.color, modulate);
     if (color.a <= 0.0f) return;
     PixelRect dst = ToPixels(rt.WorldRect());
-    if (OffScreen(dst, static_cast<float>(Screen::width), static_cast<float>(Screen::height))) return;
+    if (OffScreen(dst, static_cast<float>(Screen::width), static_cast<float>(Screen::height))) {
+        if (m_record) Note(image.Object(), DrawnElement::Kind::Image, dst, true);
+        return;
+    }
     SDL_Texture* texture = nullptr;
     if (image.sprite && image.sprite->image) {
         texture = m_images.Get(image.sprite->image);
@@ -411,8 +415,19 @@ void SdlRenderer::DrawImage(const UIImage& image, const RectTransform& rt, Color
             }
         }
     }
+    const bool filled = image.fillMethod != FillMethod::None && image.fillAmount < 1.0f;
+    if (m_record && (!filled || image.fillAmount > 0.0f)) {
+        // Only the part a bar's fill keeps is drawn; a pie may reach any corner.
+        PixelRect kept = dst;
+        if (filled && image.fillMethod == FillMethod::Horizontal) kept.w *= image.fillAmount;
+        if (filled && image.fillMethod == FillMethod::Vertical) {
+            kept.y += kept.h * (1.0f - image.fillAmount);
+            kept.h *= image.fillAmount;
+        }
+        Note(image.Object(), DrawnElement::Kind::Image, kept, false);
+    }
     ++m_stats.images;
-    if (image.fillMethod != FillMethod::None && image.fillAmount < 1.0f) {
+    if (filled) {
         DrawFilled(m_renderer, texture, dst, Uv{}, color, image.fillMethod, image.fillAmount);
         return;
     }
@@ -458,9 +473,13 @@ void SdlRenderer::DrawRawImage(const UIRawImage& image, const RectTransform& rt,
     const Color color = Multiply(image.color, modulate);
     if (color.a <= 0.0f || !image.texture) return;
     const PixelRect dst = ToPixels(rt.WorldRect());
-    if (OffScreen(dst, static_cast<float>(Screen::width), static_cast<float>(Screen::height))) return;
+    if (OffScreen(dst, static_cast<float>(Screen::width), static_cast<float>(Screen::height))) {
+        if (m_record) Note(image.Object(), DrawnElement::Kind::RawImage, dst, true);
+        return;
+    }
     SDL_Texture* texture = m_images.Get(image.texture);
     if (!texture) return;
+    if (m_record) Note(image.Object(), DrawnElement::Kind::RawImage, dst, false);
     SetMod(texture, color);
     const SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderCopyF(m_renderer, texture, nullptr, &rect);
@@ -474,12 +493,28 @@ void SdlRenderer::DrawText(const UIText& text, const RectTransform& rt, Color mo
     const int px = std::min(static_cast<int>(std::lround(pixels)), kMaxTextPixels);
     if (px < 1) return;
     const int wrap = text.wrap ? std::max(1, static_cast<int>(std::floor(area.w + 0.5f))) : 0;
+    const TextStyle style{px, text.bold, wrap, text.richText};
+    if (m_record) {
+        Note(text.Object(), DrawnElement::Kind::Text, area, false);
+        m_record->back().textRect = TextRenderer::PlaceBlock(m_text.Layout(text.text, style), area, text.alignment);
+        m_record->back().fontPixels = px;
+    }
     TextPaint paint;
     paint.color = text.color;
     paint.modulate = modulate;
     paint.outline = text.outline;
-    m_text.Draw(text.text, TextStyle{px, text.bold, wrap, text.richText}, area, text.alignment, paint);
+    m_text.Draw(text.text, style, area, text.alignment, paint);
     ++m_stats.texts;
+}
+
+void SdlRenderer::Note(const SceneObject& object, DrawnElement::Kind kind, const PixelRect& rect, bool offScreen) {
+    DrawnElement e;
+    e.object = &object;
+    e.kind = kind;
+    e.rect = rect;
+    e.sequence = static_cast<int>(m_record->size());
+    e.offScreen = offScreen;
+    m_record->push_back(e);
 }
 
 }  // namespace hs

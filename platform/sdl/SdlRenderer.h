@@ -39,6 +39,19 @@ public:
         int texts = 0;    // labels drawn
     };
 
+    // One UI element of a screen canvas as a frame drew it; the layout check
+    // reads these to find elements that leave the window or overlap.
+    struct DrawnElement {
+        enum class Kind { Image, RawImage, Text };
+        const SceneObject* object = nullptr;
+        Kind kind = Kind::Image;
+        PixelRect rect;           // images: where the picture went, after preserveAspect; texts: the element's rectangle
+        PixelRect textRect;       // texts: the laid-out block where its alignment puts it (its ink box)
+        int fontPixels = 0;       // texts: the size the label was laid out at
+        int sequence = 0;         // drawing order in the frame, from 0
+        bool offScreen = false;   // an image left out as wholly outside the window (rect before preserveAspect)
+    };
+
     explicit SdlRenderer(SDL_Renderer* renderer);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -50,6 +63,9 @@ public:
     TextRenderer& Text() { return m_text; }
     ImageTextureCache& Images() { return m_images; }
     const FrameStats& LastFrame() const { return m_stats; }
+    // From the next Draw on, every frame's UI elements of the screen canvases
+    // go into `into` (emptied first); nullptr, the default, records nothing.
+    void RecordInto(std::vector<DrawnElement>* into) { m_record = into; }
     SDL_Renderer* Target() const { return m_renderer; }
 
     // Most tiles one tiled sprite may draw in a frame; beyond it the tiles are
@@ -78,6 +94,7 @@ private:
     void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const PixelRect& dst, float corner);
     void DrawRawImage(const UIRawImage& image, const RectTransform& rt, Color modulate);
     void DrawText(const UIText& text, const RectTransform& rt, Color modulate);
+    void Note(const SceneObject& object, DrawnElement::Kind kind, const PixelRect& rect, bool offScreen);
 
     SDL_Renderer* m_renderer;
     ImageTextureCache m_images;
@@ -93,6 +110,7 @@ private:
     };
     std::vector<WorldItem> m_sorted;
     std::vector<const Canvas*> m_canvases;
+    std::vector<DrawnElement>* m_record = nullptr;
 };
 
 }  // namespace hs

@@ -18,6 +18,11 @@ constexpr int kMaxPixelSize = 1024;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// A start along one axis: at the start of the room, centred in it, or at its end.
+float Place(float start, float room, float size, int where) {
+    return where == 0 ? start : where == 1 ? start + (room - size) * 0.5f : start + room - size;
+}
+
 }  // namespace
 
 size_t TextRenderer::KeyHash::operator()(const Key& k) const {
@@ -81,21 +86,27 @@ void TextRenderer::Draw(std::string_view text, const TextStyle& style, const Pix
     DrawBlock(block, style.pixelSize, area, alignment, paint);
 }
 
+PixelRect TextRenderer::PlaceBlock(const TextBlock& block, const PixelRect& area, TextAnchor alignment) {
+    const int index = static_cast<int>(alignment);
+    const int column = index % 3;  // left, centre, right
+    const int row = index / 3;     // upper, middle, lower
+    const float bw = static_cast<float>(block.width);
+    const float bh = static_cast<float>(block.height);
+    return {static_cast<float>(std::lround(Place(area.x, area.w, bw, column))),
+            static_cast<float>(std::lround(Place(area.y, area.h, bh, row))), bw, bh};
+}
+
 void TextRenderer::DrawBlock(const TextBlock& block, int pixelSize, const PixelRect& area, TextAnchor alignment,
                              const TextPaint& paint) {
     if (block.pieces.empty()) return;
-    int index = static_cast<int>(alignment);
-    int column = index % 3;  // left, centre, right
-    int row = index / 3;     // upper, middle, lower
-    auto place = [](float start, float room, float size, int where) {
-        return where == 0 ? start : where == 1 ? start + (room - size) * 0.5f : start + room - size;
-    };
+    const int column = static_cast<int>(alignment) % 3;
     const float bw = static_cast<float>(block.width);
-    const int ox = static_cast<int>(std::lround(place(area.x, area.w, bw, column)));
-    const int oy = static_cast<int>(std::lround(place(area.y, area.h, static_cast<float>(block.height), row)));
+    const PixelRect placed = PlaceBlock(block, area, alignment);
+    const int ox = static_cast<int>(placed.x);
+    const int oy = static_cast<int>(placed.y);
     auto lineStart = [&](int line) {
         float lw = static_cast<float>(block.lineWidths[static_cast<size_t>(line)]);
-        return static_cast<int>(std::lround(place(0.0f, bw, lw, column)));
+        return static_cast<int>(std::lround(Place(0.0f, bw, lw, column)));
     };
 
     const Color& m = paint.modulate;

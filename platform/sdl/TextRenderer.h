@@ -83,6 +83,9 @@ public:
               const TextPaint& paint);
     void DrawBlock(const TextBlock& block, int pixelSize, const PixelRect& area, TextAnchor alignment,
                    const TextPaint& paint);
+    // Where DrawBlock puts a block of the given size in `area`: its top-left
+    // corner on whole pixels and its size.
+    static PixelRect PlaceBlock(const TextBlock& block, const PixelRect& area, TextAnchor alignment);
 
     // Runs of glyphs turned into textures so far.
     long long RasterizeCount() const { return m_rasterized; }

@@ -83,6 +83,7 @@ TEST(OptionsTest, EveryOptionOfTheTableLandsInOptions) {
                              o.screenshot != defaults.screenshot ||
                              o.width != defaults.width || o.height != defaults.height ||
                              o.opponents != defaults.opponents || o.screens != defaults.screens ||
+                             o.shapes != defaults.shapes ||
                              o.profile != defaults.profile || o.assets != defaults.assets ||
                              o.settings != defaults.settings || o.verbose != defaults.verbose ||
                              o.help != defaults.help;

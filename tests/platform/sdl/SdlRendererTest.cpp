@@ -349,5 +349,73 @@ TEST(SdlRendererText, DrawsALabelInsideItsRectangle) {
     Screen::height = oldH;
 }
 
+// What the layout check reads: each element where it was drawn, in order;
+// nothing at all while recording is off.
+TEST(SdlRendererRecording, NotesEachElementWhereItWasDrawn) {
+    Scene scene;
+    Transform& canvas = AddCanvas(scene);
+    UIImage& wide = AddImage(scene, canvas, {400, 400}, kRed);  // a 2:1 picture kept in shape
+    wide.sprite = Solid(20, 10, 100.0f, {0.5f, 0.5f}, kRed);
+    wide.preserveAspect = true;
+    UIImage& bar = AddImage(scene, canvas, {400, 100}, kBlue);
+    bar.fillMethod = FillMethod::Horizontal;
+    bar.fillAmount = 0.25f;
+    UIImage& empty = AddImage(scene, canvas, {400, 100}, kBlue);  // a fill of nothing draws nothing
+    empty.fillMethod = FillMethod::Vertical;
+    empty.fillAmount = 0.0f;
+    SceneObject& label = AddElement(scene, canvas, {800, 300});
+    auto& text = label.AddComponent<UIText>();
+    text.text = "Score";
+    text.fontSize = 100;
+    text.alignment = TextAnchor::UpperLeft;
+    UIImage& gone = AddImage(scene, canvas, {100, 100}, kGreen);
+    gone.Object().GetComponent<RectTransform>()->anchoredPosition = {5000.0f, 0.0f};
+
+    const int oldW = Screen::width;
+    const int oldH = Screen::height;
+    Screen::width = 540;  // half a pixel per canvas unit
+    Screen::height = 960;
+    SoftwareTarget target(540, 960);
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    SdlRenderer renderer(target.Renderer());
+    std::vector<SdlRenderer::DrawnElement> drawn;
+    renderer.Draw(scene);
+    EXPECT_TRUE(drawn.empty());
+    renderer.RecordInto(&drawn);
+    renderer.Draw(scene);
+    renderer.RecordInto(nullptr);
+    renderer.Draw(scene);
+    Screen::width = oldW;
+    Screen::height = oldH;
+
+    using Kind = SdlRenderer::DrawnElement::Kind;
+    ASSERT_EQ(drawn.size(), 4u);
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].sequence, static_cast<int>(i));
+    const auto& w = drawn[0];
+    EXPECT_EQ(w.object, &wide.Object());
+    EXPECT_EQ(w.kind, Kind::Image);
+    EXPECT_FLOAT_EQ(w.rect.x, 170.0f);
+    EXPECT_FLOAT_EQ(w.rect.y, 430.0f);
+    EXPECT_FLOAT_EQ(w.rect.w, 200.0f);
+    EXPECT_FLOAT_EQ(w.rect.h, 100.0f);
+    EXPECT_FLOAT_EQ(drawn[1].rect.x, 170.0f);
+    EXPECT_FLOAT_EQ(drawn[1].rect.w, 50.0f);  // the quarter the fill keeps
+    const auto& last = drawn.back();
+    EXPECT_EQ(last.object, &gone.Object());
+    EXPECT_TRUE(last.offScreen);
+    if (!renderer.Text().HasFonts()) GTEST_SKIP() << "no fonts on this machine";
+    const auto& t = drawn[2];
+    EXPECT_EQ(t.object, &label);
+    EXPECT_EQ(t.kind, Kind::Text);
+    EXPECT_EQ(t.fontPixels, 50);
+    EXPECT_FLOAT_EQ(t.rect.x, 70.0f);
+    EXPECT_FLOAT_EQ(t.rect.y, 405.0f);
+    EXPECT_FLOAT_EQ(t.textRect.x, 70.0f);  // upper left: at the box's corner
+    EXPECT_FLOAT_EQ(t.textRect.y, 405.0f);
+    EXPECT_GT(t.textRect.w, 50.0f);
+    EXPECT_LT(t.textRect.w, 400.0f);
+    EXPECT_GT(t.textRect.h, 40.0f);
+}
+
 }  // namespace
 }  // namespace hs
