@@ -85,7 +85,7 @@ void BuildBooster(SceneBuilder& b, SceneObject& hud, const Booster& booster) {
     fillImg.raycastTarget = false;
     booster.timer = &fillImg;
     b.Picture(back.transform, "Icon", {0.5f, 0.5f}, {80.0f, 80.0f}, {}, Art::Icon(booster.icon, 80));
-    booster.count = &b.NumberDisc(back.transform, "Count", "Number", {1.0f, 0.0f}, 62.0f, {-6.0f, 6.0f},
+    booster.count = &b.NumberDisc(back.transform, "Count", "Number", {1.0f, 1.0f}, 62.0f, {-6.0f, -6.0f},
                                   {Palette::BoosterCount, Palette::BoosterCountRim}, "1", 40.0f);
     booster.button = &back.AddComponent<Button>();
 }
@@ -114,7 +114,7 @@ void BuildHud(SceneBuilder& b) {
     gui.InGameMenuPanel = &hud;
     BuildScores(b, hud);
     BuildMoveStick(b, hud);
-    BuildBooster(b, hud, {"GhostBooster", "ghost", Palette::GhostBooster, -320.0f, gui.ghostBoosterTimeImage,
+    BuildBooster(b, hud, {"GhostBooster", "ghost", Palette::GhostBooster, -340.0f, gui.ghostBoosterTimeImage,
                           gui.ghostBoosterCountTxtInGame, b.out.ghostButton});
     BuildBooster(b, hud, {"GrowBooster", "grow", Palette::GrowBooster, -140.0f, gui.growBoosterTimeImage,
                           gui.growBoosterCountTxtInGame, b.out.growButton});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Button.h"
+#include "platform/core/ParticleSystem.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneObject.h"
@@ -74,8 +75,16 @@ bool Overlap(const PixelRect& a, const PixelRect& b, float slack) {
     return w > slack && h > slack;
 }
 
+// Part of an effect that flies over the screen, as the coins of a burst do.
+bool InFlight(const SceneObject& o) {
+    for (const SceneObject* up = &o; up; up = ParentOf(*up))
+        if (up->GetComponent<ParticleSystem>()) return true;
+    return false;
+}
+
 bool MayOverlap(const Drawn& a, const Drawn& b) {
     if (IsAncestorOrSelf(*a.object, *b.object) || IsAncestorOrSelf(*b.object, *a.object)) return true;
+    if (InFlight(*a.object) || InFlight(*b.object)) return true;
     const SceneObject* common = LowestCommonAncestor(*a.object, *b.object);
     const RectTransform* rt = common ? common->GetComponent<RectTransform>() : nullptr;
     return rt && rt->overlapping;
@@ -127,17 +136,22 @@ std::vector<std::string> CheckLayout(const std::vector<Drawn>& drawn, const Layo
 
     // The cards of the pop-ups: the pictures right under a layer whose own picture covers the window.
     std::vector<const Drawn*> cards;
+    std::vector<const SceneObject*> popUps;
     for (const auto& [layer, entries] : layers) {
         bool popUp = false;
         for (const Drawn* d : entries)
             popUp = popUp || (d->object == layer && d->kind != Kind::Text && Inside(window, d->rect, O::kEdgeSlack));
         if (!popUp) continue;
+        popUps.push_back(layer);
         for (const Drawn* d : entries)
             if (d->kind != Kind::Text && ParentOf(*d->object) == layer) cards.push_back(d);
     }
+    // A screen under a pop-up shows dimmed around its card, cut wherever the
+    // card ends; a pop-up's own controls are never left half under the next one.
     for (const Drawn* button : all) {
         if (button->kind == Kind::Text || !button->object->GetComponent<Button>() || button->offScreen) continue;
         const SceneObject* layer = LayerOf(*button->object);
+        if (std::find(popUps.begin(), popUps.end(), layer) == popUps.end()) continue;
         for (const Drawn* card : cards) {
             if (LayerOf(*card->object) == layer || card->sequence < button->sequence) continue;
             if (Overlap(button->rect, card->rect, O::kOverlapSlack) && !Inside(button->rect, card->rect, O::kOverlapSlack))

@@ -37,10 +37,13 @@ struct LayoutCheckOptions {
 //   font is at least kMinTextPixels.
 // - Within a layer two elements (labels by their block, pictures by where
 //   they went) overlap only when one is the other's ancestor, or their lowest
-//   common ancestor's RectTransform has `overlapping` set.
+//   common ancestor's RectTransform has `overlapping` set, or one of them
+//   flies with a particle system (the coins of a burst).
+// - A screen under a pop-up shows around the pop-up's card wherever it ends;
+//   only the buttons of pop-ups are held to the rule below.
 // - Across layers: a pop-up layer is one whose own picture covers the window
 //   (its dim); its cards are its direct children with a picture. A button of
-//   a layer drawn before it is either wholly under such a card or wholly
+//   a pop-up drawn before it is either wholly under such a card or wholly
 //   clear of it, never half hidden.
 std::vector<std::string> CheckLayout(const std::vector<SdlRenderer::DrawnElement>& drawn,
                                      const LayoutCheckOptions& options);

@@ -20,14 +20,17 @@
 namespace hs {
 namespace {
 
-// At 540 x 960 a canvas unit is half a pixel: a box centred at (x, y) units
-// is drawn centred at (x / 2, 960 - y / 2) pixels.
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+// In a window of 562 x 1002 pixels the reference fits its safe area at half a
+// pixel a unit; the layers below bleed to the window's edges, so a box centred
+// at (x, y) units is drawn centred at (x / 2, 1002 - y / 2) pixels.
+constexpr int kWidth = 562;
+constexpr int kHeight = 1002;
 
 SceneObject& Stretched(Scene& scene, Transform* parent, std::string name, float inset = 0.0f) {
     SceneObject& o = scene.CreateObject(std::move(name), parent);
-    o.AddComponent<RectTransform>().Stretch(inset);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.Stretch(inset);
+    rt.bleed = true;
     return o;
 }
 
@@ -93,7 +96,7 @@ std::vector<Case> Cases() {
              Box(s, l, "A", {200, 200}, {200, 200});
              Box(s, l, "B", {300, 200}, {200, 200});
          },
-         {"test 540x960: overlap: L/A [50,810 100x100] and L/B [100,810 100x100]"}, ""},
+         {"test 562x1002: overlap: L/A [50,852 100x100] and L/B [100,852 100x100]"}, ""},
         {"SharingOnePixelPasses",
          [](Scene& s, Transform& c) {
              SceneObject& l = Stretched(s, &c, "L");
@@ -118,7 +121,7 @@ std::vector<Case> Cases() {
              Box(s, g, "A", {200, 200}, {200, 200});
              Box(s, l, "B", {300, 200}, {200, 200});
          },
-         {"test 540x960: overlap: L/Group/A [50,810 100x100] and L/B [100,810 100x100]"}, ""},
+         {"test 562x1002: overlap: L/Group/A [50,852 100x100] and L/B [100,852 100x100]"}, ""},
         {"ChildOnItsParentPasses",
          [](Scene& s, Transform& c) {
              SceneObject& l = Stretched(s, &c, "L");
@@ -134,20 +137,26 @@ std::vector<Case> Cases() {
          {}, ""},
         {"PastTheWindowsEdge",
          [](Scene& s, Transform& c) { Box(s, Stretched(s, &c, "L"), "A", {20, 200}, {200, 200}); },
-         {"test 540x960: outside the window: L/A [-40,810 100x100]"}, ""},
+         {"test 562x1002: outside the window: L/A [-40,852 100x100]"}, ""},
         {"WhollyOffTheWindow",
          [](Scene& s, Transform& c) { Box(s, Stretched(s, &c, "L"), "A", {-500, 200}, {200, 200}); },
-         {"test 540x960: outside the window: L/A [-300,810 100x100]"}, ""},
+         {"test 562x1002: outside the window: L/A [-300,852 100x100]"}, ""},
         {"BackdropLargerThanTheWindowPasses", [](Scene& s, Transform& c) { Dim(s, c, "Backdrop", -100.0f); }, {}, ""},
-        {"ButtonHalfUnderAPopUpCard",
+        {"ButtonHalfUnderAPopUpCard",  // a pop-up's control peeking out from under the next pop-up
+         [](Scene& s, Transform& c) {
+             Box(s, Dim(s, c, "M"), "B", {540, 300}, {400, 200}).AddComponent<Button>();
+             Box(s, Dim(s, c, "P"), "K", {540, 500}, {800, 400});
+         },
+         {"test 562x1002: button half under a pop-up card: M/B [170,802 200x100] under P/K [70,652 400x200]"}, ""},
+        {"AScreenShowsAroundAPopUpsCard",  // the menu dimmed around a card, cut where the card ends
          [](Scene& s, Transform& c) {
              Box(s, Stretched(s, &c, "M"), "B", {540, 300}, {400, 200}).AddComponent<Button>();
              Box(s, Dim(s, c, "P"), "K", {540, 500}, {800, 400});
          },
-         {"test 540x960: button half under a pop-up card: M/B [170,760 200x100] under P/K [70,610 400x200]"}, ""},
+         {}, ""},
         {"ButtonWhollyUnderOrClearOfACardPasses",
          [](Scene& s, Transform& c) {
-             SceneObject& m = Stretched(s, &c, "M");
+             SceneObject& m = Dim(s, c, "M");
              Box(s, m, "Under", {540, 300}, {400, 200}).AddComponent<Button>();
              Box(s, m, "Clear", {540, 1500}, {400, 200}).AddComponent<Button>();
              Box(s, Dim(s, c, "P"), "K", {540, 400}, {800, 600});
@@ -166,7 +175,7 @@ std::vector<Case> Cases() {
              Box(s, l, "B", {300, 200}, {200, 200});
              Box(s, Dim(s, c, "Overlay"), "C", {20, 200}, {200, 200});
          },
-         {"test 540x960: outside the window: Overlay/C [-40,810 100x100]"},
+         {"test 562x1002: outside the window: Overlay/C [-40,852 100x100]"},
          "Overlay"},
     };
 }
@@ -203,9 +212,9 @@ TEST(LayoutCheckLabels, FindLabelsTooBigForTheirBoxAndTooSmallToRead) {
         "", fonts);
     if (!fonts) GTEST_SKIP() << "no fonts on this machine";
     ASSERT_EQ(got.size(), 2u) << ::testing::PrintToString(got);
-    EXPECT_EQ(got[0].rfind("test 540x960: label outgrows its box: L/Wide [", 0), 0u) << got[0];
-    EXPECT_NE(got[0].find("in its box [245,310 50x100]"), std::string::npos) << got[0];
-    EXPECT_EQ(got[1].rfind("test 540x960: label of 8 px, below 9: L/Tiny [", 0), 0u) << got[1];
+    EXPECT_EQ(got[0].rfind("test 562x1002: label outgrows its box: L/Wide [", 0), 0u) << got[0];
+    EXPECT_NE(got[0].find("in its box [245,352 50x100]"), std::string::npos) << got[0];
+    EXPECT_EQ(got[1].rfind("test 562x1002: label of 8 px, below 9: L/Tiny [", 0), 0u) << got[1];
 }
 
 }  // namespace

@@ -373,9 +373,9 @@ TEST(SdlRendererRecording, NotesEachElementWhereItWasDrawn) {
 
     const int oldW = Screen::width;
     const int oldH = Screen::height;
-    Screen::width = 540;  // half a pixel per canvas unit
-    Screen::height = 960;
-    SoftwareTarget target(540, 960);
+    Screen::width = 562;  // half a pixel per canvas unit, the middle at (281, 501)
+    Screen::height = 1002;
+    SoftwareTarget target(562, 1002);
     ASSERT_TRUE(target.Ok()) << target.Error();
     SdlRenderer renderer(target.Renderer());
     std::vector<SdlRenderer::DrawnElement> drawn;
@@ -394,11 +394,11 @@ TEST(SdlRendererRecording, NotesEachElementWhereItWasDrawn) {
     const auto& w = drawn[0];
     EXPECT_EQ(w.object, &wide.Object());
     EXPECT_EQ(w.kind, Kind::Image);
-    EXPECT_FLOAT_EQ(w.rect.x, 170.0f);
-    EXPECT_FLOAT_EQ(w.rect.y, 430.0f);
+    EXPECT_FLOAT_EQ(w.rect.x, 181.0f);
+    EXPECT_FLOAT_EQ(w.rect.y, 451.0f);
     EXPECT_FLOAT_EQ(w.rect.w, 200.0f);
     EXPECT_FLOAT_EQ(w.rect.h, 100.0f);
-    EXPECT_FLOAT_EQ(drawn[1].rect.x, 170.0f);
+    EXPECT_FLOAT_EQ(drawn[1].rect.x, 181.0f);
     EXPECT_FLOAT_EQ(drawn[1].rect.w, 50.0f);  // the quarter the fill keeps
     const auto& last = drawn.back();
     EXPECT_EQ(last.object, &gone.Object());
@@ -408,10 +408,10 @@ TEST(SdlRendererRecording, NotesEachElementWhereItWasDrawn) {
     EXPECT_EQ(t.object, &label);
     EXPECT_EQ(t.kind, Kind::Text);
     EXPECT_EQ(t.fontPixels, 50);
-    EXPECT_FLOAT_EQ(t.rect.x, 70.0f);
-    EXPECT_FLOAT_EQ(t.rect.y, 405.0f);
-    EXPECT_FLOAT_EQ(t.textRect.x, 70.0f);  // upper left: at the box's corner
-    EXPECT_FLOAT_EQ(t.textRect.y, 405.0f);
+    EXPECT_FLOAT_EQ(t.rect.x, 81.0f);
+    EXPECT_FLOAT_EQ(t.rect.y, 426.0f);
+    EXPECT_FLOAT_EQ(t.textRect.x, 81.0f);  // upper left: at the box's corner
+    EXPECT_FLOAT_EQ(t.textRect.y, 426.0f);
     EXPECT_GT(t.textRect.w, 50.0f);
     EXPECT_LT(t.textRect.w, 400.0f);
     EXPECT_GT(t.textRect.h, 40.0f);
