@@ -78,6 +78,14 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     session.Tap(session.Arena().doubleNoButton->Object());
     run(70, false);  // the coin burst and the close button come after a second
     visit(session, "level");
+
+    // Back on the menu, the pop-up that confirms coins earned with a video.
+    session.Tap(session.Arena().levelCloseButton->Object());
+    session.Tap(session.Arena().statisticsCloseButton->Object());
+    run(200, false);  // the flying experience lands in the bar
+    GUiManager::instance->AfterEarnCoinWithVideo();
+    run(10, false);
+    visit(session, "coins");
 }
 
 int RunScreenTour(const std::string& folder, int width, int height, bool shapes, const std::string& assetFolder) {
