@@ -119,8 +119,8 @@ void BuildEarnedCoinPopUp(SceneBuilder& b) {
     SceneObject& coinPop = b.DimmedPopUp("earndCoinPopUp", 0.6f);
     SceneObject& card = b.PopUpCard(coinPop, 0.52f, {760.0f, 700.0f}, Palette::GoldCard, "金币到账！", 0.82f, 80.0f,
                                     Palette::CoinText, gui.earnedCoinTitleTxt);
-    b.Picture(card.transform, "Coin", {0.5f, 0.52f}, {200.0f, 200.0f}, {-70.0f, 0.0f}, Art::Icon("coin", 200));
-    SceneObject& amount = b.Anchored(card.transform, "Amount", {0.5f, 0.52f}, {240.0f, 120.0f}, {110.0f, 0.0f});
+    b.Picture(card.transform, "Coin", {0.5f, 0.52f}, {200.0f, 200.0f}, {-100.0f, 0.0f}, Art::Icon("coin", 200));
+    SceneObject& amount = b.Anchored(card.transform, "Amount", {0.5f, 0.52f}, {240.0f, 120.0f}, {120.0f, 0.0f});
     gui.earnedCoinAmountTxt = &b.AddText(amount, "+" + std::to_string(kFreeCoinsReward), 84.0f,
                                          TextAnchor::MiddleCenter, Palette::Label);
     gui.earnedCoinAmountTxt->bold = true;
