@@ -24,6 +24,7 @@ inline constexpr Color CreamEggSpeckle = Color::Hex(0xC98F4A);
 inline constexpr Color BlueEggShell = Color::Hex(0x8FD3F2);
 inline constexpr Color BlueEggSpeckle = Color::Hex(0x3F7FB5);
 inline constexpr Color NameLabel = Color::Hex(0xF4F7F2);
+inline constexpr Color GhostRim = Color::Hex(0xD9FFE6);  // a ghost snake's outline over the dark green ground
 
 // Texts on the screens.
 inline constexpr Color Label = Color::White();
