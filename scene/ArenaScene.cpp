@@ -20,6 +20,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildLevelReachedPopUp(b);
     BuildEarnedCoinPopUp(b);
     BuildLaunchOverlay(b);
+    BuildNotice(b);
     BuildMatchManager(b);
     BuildBindings(b);
     return b.out;

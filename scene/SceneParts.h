@@ -33,6 +33,8 @@ void BuildLevelReachedPopUp(SceneBuilder& b);
 void BuildEarnedCoinPopUp(SceneBuilder& b);
 // LaunchOverlay.cpp: the overlay over everything for the first seconds.
 void BuildLaunchOverlay(SceneBuilder& b);
+// Notice.cpp: the short notice, over every screen and the launch overlay too.
+void BuildNotice(SceneBuilder& b);
 // GameSystems.cpp: the match manager and its references.
 void BuildMatchManager(SceneBuilder& b);
 // Bindings.cpp: which button calls which operation.
