@@ -17,6 +17,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildHud(b);
     BuildRevivalPopUp(b);
     BuildEndOfMatch(b);
+    BuildMatchEndFade(b);
     BuildLevelReachedPopUp(b);
     BuildEarnedCoinPopUp(b);
     BuildLaunchOverlay(b);

@@ -27,6 +27,8 @@ void BuildHud(SceneBuilder& b);
 void BuildRevivalPopUp(SceneBuilder& b);
 // EndOfMatch.cpp: the statistics with the double-experience offer, and the flying experience label.
 void BuildEndOfMatch(SceneBuilder& b);
+// MatchEndFade.cpp: the dim that darkens the field while the match ends, laid just under the statistics.
+void BuildMatchEndFade(SceneBuilder& b);
 // RewardPopUps.cpp: the level-reached pop-up.
 void BuildLevelReachedPopUp(SceneBuilder& b);
 // RewardPopUps.cpp: the pop-up for coins earned with a video.
