@@ -17,9 +17,11 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildHud(b);
     BuildRevivalPopUp(b);
     BuildEndOfMatch(b);
+    BuildMatchEndFade(b);
     BuildLevelReachedPopUp(b);
     BuildEarnedCoinPopUp(b);
     BuildLaunchOverlay(b);
+    BuildNotice(b);
     BuildMatchManager(b);
     BuildBindings(b);
     return b.out;

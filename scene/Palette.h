@@ -24,6 +24,7 @@ inline constexpr Color CreamEggSpeckle = Color::Hex(0xC98F4A);
 inline constexpr Color BlueEggShell = Color::Hex(0x8FD3F2);
 inline constexpr Color BlueEggSpeckle = Color::Hex(0x3F7FB5);
 inline constexpr Color NameLabel = Color::Hex(0xF4F7F2);
+inline constexpr Color GhostRim = Color::Hex(0xD9FFE6);  // a ghost snake's outline over the dark green ground
 
 // Texts on the screens.
 inline constexpr Color Label = Color::White();
@@ -56,6 +57,8 @@ inline constexpr Color TouchZone = Color::Clear();             // catches touche
 inline constexpr Color CardRow{0, 0, 0, 0.25f};               // a row inside a pop-up card
 inline constexpr Color StatisticsRowRim{1, 1, 1, 0.08f};
 inline constexpr Color NextSkinRim{1, 1, 1, 0.1f};
+inline constexpr Color NoticePill{0.03f, 0.05f, 0.04f, 0.88f};  // a short notice over everything
+inline constexpr Color NoticePillRim{1, 1, 1, 0.2f};
 // The dim laid over the screen under a pop-up, as opaque as the pop-up asks.
 constexpr Color ScreenDim(float alpha) { return {0.0f, 0.0f, 0.0f, alpha}; }
 

@@ -27,12 +27,16 @@ void BuildHud(SceneBuilder& b);
 void BuildRevivalPopUp(SceneBuilder& b);
 // EndOfMatch.cpp: the statistics with the double-experience offer, and the flying experience label.
 void BuildEndOfMatch(SceneBuilder& b);
+// MatchEndFade.cpp: the dim that darkens the field while the match ends, laid just under the statistics.
+void BuildMatchEndFade(SceneBuilder& b);
 // RewardPopUps.cpp: the level-reached pop-up.
 void BuildLevelReachedPopUp(SceneBuilder& b);
 // RewardPopUps.cpp: the pop-up for coins earned with a video.
 void BuildEarnedCoinPopUp(SceneBuilder& b);
 // LaunchOverlay.cpp: the overlay over everything for the first seconds.
 void BuildLaunchOverlay(SceneBuilder& b);
+// Notice.cpp: the short notice, over every screen and the launch overlay too.
+void BuildNotice(SceneBuilder& b);
 // GameSystems.cpp: the match manager and its references.
 void BuildMatchManager(SceneBuilder& b);
 // Bindings.cpp: which button calls which operation.

@@ -73,12 +73,17 @@ void BuildTemplates(SceneBuilder& b) {
     const Skin& skin = b.skinArt.defaultSkin;
     SceneTemplates& t = b.prefabs;
     // The snake head with its two horns, a body segment, food and ejected mass.
+    // A snake under the ghost booster is drawn faint; its rim keeps it in sight.
     t.head = &b.NewTemplate("SnakeHead");
-    t.head->Root().AddComponent<SpriteRenderer>().sprite = skin.Kafa;
+    auto& head = t.head->Root().AddComponent<SpriteRenderer>();
+    head.sprite = skin.Kafa;
+    head.translucentRim = Palette::GhostRim;
     AddHorn(*t.head, t.head->Root(), -1.0f, skin);
     AddHorn(*t.head, t.head->Root(), 1.0f, skin);
     t.bodyPart = &b.NewTemplate("BodyPart");
-    t.bodyPart->Root().AddComponent<SpriteRenderer>().sprite = skin.Govde;
+    auto& segment = t.bodyPart->Root().AddComponent<SpriteRenderer>();
+    segment.sprite = skin.Govde;
+    segment.translucentRim = Palette::GhostRim;
     t.eatable = &b.NewTemplate("Eatable");
     t.eatable->Root().AddComponent<SpriteRenderer>();
     t.ejectedMass = &b.NewTemplate("EjectedMass");
@@ -96,9 +101,12 @@ void BuildTemplates(SceneBuilder& b) {
     ps.count = kParticlesPerBurst;
     ps.sortingOrder = kParticleOrder;
 
-    // World canvas for the names: 1 canvas unit = 0.01 world units.
+    // World canvas for the names: 1 canvas unit = 0.01 world units, and never
+    // smaller than 14 pixels on a small window or a far camera.
     SceneObject& nameCanvasObj = b.scene.CreateObject("NameCanvas");
-    nameCanvasObj.AddComponent<Canvas>().mode = CanvasMode::World;
+    auto& nameCanvas = nameCanvasObj.AddComponent<Canvas>();
+    nameCanvas.mode = CanvasMode::World;
+    nameCanvas.minTextPixels = 14.0f;
     nameCanvasObj.transform.SetLocalScale(0.01f);
     b.nameCanvas = &nameCanvasObj.transform;
     t.nameLabel = &b.NewTemplate("NameLabel");

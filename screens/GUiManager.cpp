@@ -10,6 +10,7 @@
 #include "progression/Items.h"
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
+#include "screens/Notice.h"
 
 namespace hs {
 
@@ -101,7 +102,10 @@ void GUiManager::SetEndGameUI() {
 
 void GUiManager::SetVideoButton(bool isOpen) { Show(videoButton, isOpen); }
 
-void GUiManager::OpenFace() { Browser::Open(socialPageAddress); }
+void GUiManager::OpenFace() {
+    if (Browser::Open(socialPageAddress)) return;
+    if (notice) notice->Show(Language() == 0 ? "无法打开浏览器" : "could not open the browser");
+}
 
 std::string GUiManager::ExperienceSuffix() {
     const MyAdsManager* ads = MyAdsManager::_instance;

@@ -16,6 +16,8 @@
 
 namespace hs {
 
+class Notice;
+
 class GUiManager : public Behaviour {
 public:
     static GUiManager* instance;
@@ -94,6 +96,9 @@ public:
     SceneObject* earndCoinPopUp = nullptr;
     ParticleSystem* coinParticleEarndVideo = nullptr;
     SceneObject* coinBuyPanel = nullptr;
+    // The short notice over every screen, and its line.
+    Notice* notice = nullptr;
+    UIText* noticeTxt = nullptr;
 
     // The fixed captions of the screens, kept so that a change of language can
     // re-text every word a player sees. Grouped by screen, as above.
@@ -144,6 +149,7 @@ public:
     void SetStartGameUI();
     void SetEndGameUI();
     void SetVideoButton(bool isOpen);
+    // Opens the social page; says so in a notice when no browser takes it.
     void OpenFace();
     void CloseLoadingPanel();
     void CloseLoadingPanel1();

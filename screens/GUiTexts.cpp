@@ -25,6 +25,8 @@ std::vector<UIText*> GUiTexts(const GUiManager& gui) {
         gui.nextSkinTxt, gui.nextSkinLevelSuffixTxt, gui.levelReachedCloseTxt, gui.unLockSkinDec,
         // Coins earned with a video.
         gui.earnedCoinTitleTxt, gui.earnedCoinAmountTxt, gui.earnedCoinCloseTxt,
+        // The notice over every screen.
+        gui.noticeTxt,
     };
     std::vector<UIText*> set;
     for (UIText* t : fields)

@@ -11,7 +11,12 @@ namespace hs {
 class Browser {
 public:
     using Opener = std::function<bool(const std::string& address)>;
-    static void SetOpener(Opener opener) { Slot() = std::move(opener); }
+    // Returns the opener it replaces, for a test to put back.
+    static Opener SetOpener(Opener opener) {
+        Opener old = std::move(Slot());
+        Slot() = std::move(opener);
+        return old;
+    }
     // True when the platform took the request.
     static bool Open(std::string_view address);
 

@@ -17,6 +17,10 @@ class Canvas : public ComponentOf<Canvas> {
 public:
     CanvasMode mode = CanvasMode::Screen;
     int sortingOrder = 0;  // screen canvases draw in rising order, over the world
+    // World canvases: the smallest size in pixels a text is drawn at, however
+    // far the camera pulls back or small the window is, so labels stay
+    // readable. 0: texts shrink with the world.
+    float minTextPixels = 0.0f;
 
     // Size of the root rectangle in canvas units (the whole canvas for screen canvases).
     static Vector2 RootSize(const Canvas* canvas);

@@ -94,6 +94,17 @@ struct Sprite {
         return *m_averageColor;
     }
 
+    // The rim of the picture's opaque shape: white, as opaque as the picture
+    // where it lies within RimPixels() of the shape's edge and clear inside,
+    // for a renderer to tint and lay over the sprite when the sprite itself is
+    // drawn see-through. Made on the first call and painted when first drawn
+    // (its pixels are first read), once per sprite: only sprites that are
+    // ever drawn translucent pay for one.
+    const std::shared_ptr<Image>& Rim() const;
+    // How thick the rim is in picture pixels: a sixteenth of the picture's
+    // shorter side, at least two, so it reads the same at any size.
+    int RimPixels() const;
+
     Vector2 WorldSize() const {
         return image ? Vector2{static_cast<float>(image->Width()) / pixelsPerUnit,
                                static_cast<float>(image->Height()) / pixelsPerUnit}
@@ -102,6 +113,7 @@ struct Sprite {
 
 private:
     mutable std::optional<Color> m_averageColor;
+    mutable std::shared_ptr<Image> m_rim;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

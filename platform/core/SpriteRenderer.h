@@ -20,6 +20,11 @@ public:
     // units, centred on the object), as the ground of the field does.
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vector2 size{};
+    // The rim drawn, opaque in this colour, over the sprite's outline while
+    // its colour is see-through (alpha below 1), so a faded sprite still
+    // shows where it is on a ground of its own colour. Clear: no rim. A
+    // simple sprite's rim is painted the first time it is drawn this way.
+    Color translucentRim = Color::Clear();
 
 private:
     void Attach(Scene& scene) override { scene.Register(*this); }

@@ -221,11 +221,12 @@ void SdlRenderer::DrawFlecks(const ParticleSystem& ps, const View& view) {
 
 void SdlRenderer::DrawSimple(const SpriteRenderer& sr, SDL_Texture* texture, const View& view) {
     const Transform& t = sr.GetTransform();
-    DrawSpriteAt(*sr.sprite, texture, t.Position(), t.Rotation(), t.LossyScale(), sr.color, view);
+    const Color rim = sr.color.a < 1.0f ? sr.translucentRim : Color::Clear();
+    DrawSpriteAt(*sr.sprite, texture, t.Position(), t.Rotation(), t.LossyScale(), sr.color, view, rim);
 }
 
 void SdlRenderer::DrawSpriteAt(const Sprite& sprite, SDL_Texture* texture, Vector3 p, float rotation, float scale,
-                               Color color, const View& view) {
+                               Color color, const View& view, Color rim) {
     if (color.a <= 0.0f) return;
     const Vector2 size = sprite.WorldSize() * std::fabs(scale) * view.pxPerUnit;
     if (size.x <= 0.0f || size.y <= 0.0f) return;
@@ -244,13 +245,24 @@ void SdlRenderer::DrawSpriteAt(const Sprite& sprite, SDL_Texture* texture, Vecto
     // The world turns counter-clockwise with y up; SDL turns clockwise with y
     // down. A negative scale is a half turn about the pivot.
     float angle = -rotation + (scale < 0.0f ? 180.0f : 0.0f);
-    if (angle == 0.0f) {
-        SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
-    } else {
-        const SDL_FPoint center{px, py};
-        SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, static_cast<double>(angle), &center, SDL_FLIP_NONE);
-    }
+    const SDL_FPoint center{px, py};
+    auto copy = [&](SDL_Texture* t) {
+        if (angle == 0.0f)
+            SDL_RenderCopyF(m_renderer, t, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(m_renderer, t, nullptr, &dst, static_cast<double>(angle), &center, SDL_FLIP_NONE);
+    };
+    copy(texture);
     ++m_stats.sprites;
+    // The rim's picture is fetched only here, past the culling: one that is
+    // never drawn on screen is never painted.
+    if (rim.a > 0.0f) {
+        if (SDL_Texture* outline = m_images.Get(sprite.Rim())) {
+            SetMod(outline, rim);
+            copy(outline);
+            ++m_stats.rims;
+        }
+    }
 }
 
 void SdlRenderer::DrawTiled(const SpriteRenderer& sr, SDL_Texture* texture, const View& view) {
@@ -338,7 +350,8 @@ void SdlRenderer::DrawWorldCanvas(const Canvas& canvas, const View& view) {
             const Color color = text->color;
             if (color.a * alpha <= 0.0f) continue;
             const Transform& t = obj.transform;
-            const float pixels = text->fontSize * std::fabs(t.LossyScale()) * view.pxPerUnit;
+            const float pixels =
+                std::max(text->fontSize * std::fabs(t.LossyScale()) * view.pxPerUnit, canvas.minTextPixels);
             const int px = std::min(static_cast<int>(std::lround(pixels)), kMaxTextPixels);
             if (px < 1) continue;
             const Vector3 p = t.Position();

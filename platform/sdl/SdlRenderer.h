@@ -33,6 +33,7 @@ class SdlRenderer {
 public:
     struct FrameStats {
         int sprites = 0;  // simple sprites drawn
+        int rims = 0;     // rims laid over see-through sprites
         int tiles = 0;    // tiles of tiled sprites drawn
         int culled = 0;   // sprites left out as off-screen
         int images = 0;   // UI images and raw images drawn
@@ -83,9 +84,10 @@ private:
     void DrawSprites(const Scene& scene, const View& view);
     void DrawSimple(const SpriteRenderer& sr, SDL_Texture* texture, const View& view);
     void DrawFlecks(const ParticleSystem& ps, const View& view);
-    // One sprite at a world place, turned by `rotation` degrees and scaled.
+    // One sprite at a world place, turned by `rotation` degrees and scaled;
+    // with a `rim` colour that is not clear, the sprite's rim goes over it.
     void DrawSpriteAt(const Sprite& sprite, SDL_Texture* texture, Vector3 p, float rotation, float scale, Color color,
-                      const View& view);
+                      const View& view, Color rim = Color::Clear());
     void DrawTiled(const SpriteRenderer& sr, SDL_Texture* texture, const View& view);
     void DrawWorldCanvas(const Canvas& canvas, const View& view);
     void DrawScreenCanvas(const Canvas& canvas);

@@ -1,8 +1,9 @@
 // Every word a player can read on the screens must be reachable from a field
 // of the component that owns it, or a change of language could never re-text
 // it. The walk covers every screen under the screen canvas, shown or hidden,
-// at the moments their texts are filled in: the menu after launch, the HUD in
-// a match, the revival, the statistics with the offer and the flying label.
+// at the moments their texts are filled in: the menu after launch, the
+// notice, the HUD in a match, the revival, the statistics with the offer and
+// the flying label.
 
 #include <set>
 #include <string>
@@ -65,6 +66,9 @@ TEST_F(SceneTextsTest, EveryTextOnTheScreensIsReachableFromAField) {
     Step();
     // The menu, the launch overlay and every hidden pop-up with its fixed captions.
     EXPECT_GT(ExpectAllReachable("after launch"), 40);
+    gui.OpenFace();  // no browser in a test: the notice says so
+    ASSERT_FALSE(gui.noticeTxt->text.empty());
+    ExpectAllReachable("with the notice");
     session->Arena().nameField->SetText("阿强");
     StartMatch();
     Step(300);

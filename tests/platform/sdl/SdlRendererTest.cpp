@@ -156,6 +156,29 @@ const std::vector<Case>& Cases() {
              }
          },
          {{50, 100, kBlue}}},
+        // A see-through sprite with a rim colour keeps an opaque outline two
+        // pixels deep (a 20-pixel picture's rim) over its faint inside.
+        {"see_through_sprite_keeps_its_rim", 100, 200,
+         [](Scene& s) {
+             auto& sr = AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kWhite), {0, 0});
+             sr.color = {1, 1, 1, 0.35f};
+             sr.translucentRim = Color::Hex(kRed);
+         },
+         {{40, 100, kRed}, {41, 100, kRed}, {59, 100, kRed}, {50, 90, kRed}, {50, 100, 0x595959}, {38, 100, kBlack}}},
+        {"opaque_sprite_draws_no_rim", 100, 200,
+         [](Scene& s) { AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kWhite), {0, 0}).translucentRim = Color::Hex(kRed); },
+         {{40, 100, kWhite}, {50, 100, kWhite}}},
+        {"see_through_sprite_without_rim_colour", 100, 200,
+         [](Scene& s) { AddSprite(s, Solid(20, 20, 20, {0.5f, 0.5f}, kWhite), {0, 0}).color = {1, 1, 1, 0.35f}; },
+         {{40, 100, 0x595959}, {50, 100, 0x595959}}},
+        {"rim_turns_with_its_sprite", 100, 200,
+         [](Scene& s) {
+             auto& sr = AddSprite(s, Solid(40, 20, 20, {0.5f, 0.5f}, kWhite), {0, 0});
+             sr.Object().transform.SetLocalRotation(90.0f);  // now 20 wide and 40 tall
+             sr.color = {1, 1, 1, 0.35f};
+             sr.translucentRim = Color::Hex(kRed);
+         },
+         {{40, 100, kRed}, {50, 81, kRed}, {50, 118, kRed}, {50, 100, 0x595959}, {30, 100, kBlack}}},
         {"inactive_parent_hides", 100, 200,
          [](Scene& s) {
              SceneObject& parent = s.CreateObject("parent");
@@ -315,6 +338,157 @@ TEST(SdlRendererCulling, LeavesOutSpritesOffTheView) {
     Screen::width = oldW;
     Screen::height = oldH;
     Camera::main = nullptr;
+}
+
+// A scene with a camera over the origin (20 pixels to a world unit on the
+// 100 x 200 target) and a way to draw it and read what was drawn.
+class SdlRendererScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_oldWidth = Screen::width;
+        m_oldHeight = Screen::height;
+        Screen::width = kWidth;
+        Screen::height = kHeight;
+        Camera& cam = scene.CreateObject("camera").AddComponent<Camera>();
+        cam.orthographicSize = 5.0f;
+        cam.background = Color::Black();
+        Camera::main = &cam;
+        ASSERT_TRUE(target.Ok()) << target.Error();
+    }
+    void TearDown() override {
+        Screen::width = m_oldWidth;
+        Screen::height = m_oldHeight;
+        Camera::main = nullptr;
+    }
+    std::vector<uint32_t> Draw() {
+        renderer.Draw(scene);
+        target.Flush();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) pixels.push_back(target.Pixel(x, y) & 0xFFFFFFu);
+        return pixels;
+    }
+    static int Count(const std::vector<uint32_t>& pixels, const std::function<bool(Color)>& keep) {
+        int n = 0;
+        for (uint32_t p : pixels) n += keep(Image::Unpack(p)) ? 1 : 0;
+        return n;
+    }
+    // Rows holding a lit pixel: the height of what a label drew.
+    static int LitRows(const std::vector<uint32_t>& pixels) {
+        int rows = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            bool lit = false;
+            for (int x = 0; x < kWidth && !lit; ++x)
+                lit = Image::Unpack(pixels[static_cast<size_t>(y * kWidth + x)]).g > 0.5f;
+            rows += lit ? 1 : 0;
+        }
+        return rows;
+    }
+    // A world canvas at the names' scale (a canvas unit is 0.01 world units)
+    // with one white label at the origin.
+    UIText& WorldLabel(float fontSize, float minTextPixels) {
+        SceneObject& canvasObj = scene.CreateObject("names");
+        auto& canvas = canvasObj.AddComponent<Canvas>();
+        canvas.mode = CanvasMode::World;
+        canvas.minTextPixels = minTextPixels;
+        canvasObj.transform.SetLocalScale(0.01f);
+        SceneObject& label = scene.CreateObject("label", &canvasObj.transform);
+        auto& text = label.AddComponent<UIText>();
+        text.text = "HH";
+        text.fontSize = fontSize;
+        text.richText = false;
+        text.wrap = false;
+        return text;
+    }
+
+    static constexpr int kWidth = 100;
+    static constexpr int kHeight = 200;
+    Scene scene;
+    SoftwareTarget target{kWidth, kHeight};
+    SdlRenderer renderer{target.Renderer()};
+
+private:
+    int m_oldWidth = 0;
+    int m_oldHeight = 0;
+};
+
+using SdlRendererRim = SdlRendererScene;
+
+// The rim costs nothing until a sprite is drawn see-through on screen, and
+// is painted and uploaded once however often it is drawn.
+TEST_F(SdlRendererRim, IsPaintedOnceAndOnlyForASeeThroughSpriteOnScreen) {
+    SpritePtr picture = Solid(20, 20, 20, {0.5f, 0.5f}, kWhite);
+    auto& sr = AddSprite(scene, picture, {0, 0});
+    sr.translucentRim = Color::Hex(kRed);
+    auto& far = AddSprite(scene, Solid(20, 20, 20, {0.5f, 0.5f}, kWhite), {40, 0});
+    far.translucentRim = Color::Hex(kRed);
+    far.color = {1, 1, 1, 0.35f};
+
+    Draw();
+    EXPECT_EQ(renderer.LastFrame().rims, 0);
+    EXPECT_FALSE(picture->Rim()->Painted()) << "an opaque sprite needs no rim";
+    EXPECT_FALSE(far.sprite->Rim()->Painted()) << "a sprite off the view is not drawn, nor its rim";
+    const size_t textures = renderer.Images().Count();
+
+    sr.color = {1, 1, 1, 0.35f};
+    Draw();
+    EXPECT_EQ(renderer.LastFrame().rims, 1);
+    EXPECT_EQ(renderer.LastFrame().sprites, 1) << "the rim is part of its sprite, not another one";
+    EXPECT_TRUE(picture->Rim()->Painted());
+    EXPECT_EQ(renderer.Images().Count(), textures + 1) << "one texture more: the rim";
+    const long long uploads = renderer.Images().UploadCount();
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer.LastFrame().rims, 1);
+    EXPECT_EQ(renderer.Images().UploadCount(), uploads) << "the rim is painted and uploaded once";
+    EXPECT_FALSE(far.sprite->Rim()->Painted());
+}
+
+using SdlRendererWorldText = SdlRendererScene;
+
+// A name label at 0.01 world units a canvas unit is 38 * 0.01 * 20 = 7.6
+// pixels here; the canvas's minimum draws it as a 14-pixel label would be,
+// and leaves labels already larger alone.
+TEST_F(SdlRendererWorldText, KeepsLabelsOfAWorldCanvasAtTheirMinimumSize) {
+    if (!renderer.Text().HasFonts()) GTEST_SKIP() << "no fonts on this machine";
+    struct Label {
+        float fontSize;
+        float minTextPixels;
+    };
+    auto drawLabel = [&](Label l) {
+        UIText& text = WorldLabel(l.fontSize, l.minTextPixels);
+        std::vector<uint32_t> pixels = Draw();
+        text.Object().SetActive(false);
+        return pixels;
+    };
+    const std::vector<uint32_t> shrunk = drawLabel({38.0f, 0.0f});
+    const std::vector<uint32_t> kept = drawLabel({38.0f, 14.0f});
+    const std::vector<uint32_t> native = drawLabel({70.0f, 0.0f});  // 70 * 0.01 * 20 = 14 pixels
+    const std::vector<uint32_t> large = drawLabel({100.0f, 0.0f});
+    const std::vector<uint32_t> largeWithMinimum = drawLabel({100.0f, 14.0f});
+    ASSERT_GT(LitRows(shrunk), 0);
+    EXPECT_TRUE(kept == native) << "the minimum draws the label as a 14-pixel one";
+    EXPECT_GT(LitRows(kept), LitRows(shrunk) + 2);
+    EXPECT_TRUE(large == largeWithMinimum) << "a label above the minimum keeps its size";
+    EXPECT_GT(LitRows(large), LitRows(kept));
+}
+
+// World canvases are drawn before the screen canvases: the interface covers
+// the names over the field, whatever the sorting orders say.
+TEST_F(SdlRendererWorldText, ScreenCanvasesCoverWorldLabels) {
+    if (!renderer.Text().HasFonts()) GTEST_SKIP() << "no fonts on this machine";
+    UIText& label = WorldLabel(200.0f, 0.0f);
+    label.color = Color::Hex(kGreen);
+    label.GetTransform().Parent()->Object().GetComponent<Canvas>()->sortingOrder = 50;
+    UIImage& cover = AddImage(scene, AddCanvas(scene, -50), {4000, 4000}, kBlue);
+    auto green = [](Color c) { return c.g > 0.5f; };
+
+    cover.Object().SetActive(false);
+    ASSERT_GT(Count(Draw(), green), 30) << "the label must show when nothing covers it";
+    cover.Object().SetActive(true);
+    const std::vector<uint32_t> covered = Draw();
+    EXPECT_EQ(Count(covered, green), 0);
+    EXPECT_EQ(Count(covered, [](Color c) { return c.b > 0.9f; }), kWidth * kHeight);
 }
 
 TEST(SdlRendererText, DrawsALabelInsideItsRectangle) {
