@@ -58,6 +58,7 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     gm.myPlayer->maxTimeForBoosters = 1e9f;
     gm.myPlayer->UseGhostBooster();
     run(900, true);
+    visit(session, "ghost");  // translucent, with its rim
     gm.myPlayer->isUsingGhostBooster = false;
     gm.myPlayer->GhostTexture();
     GUiManager::instance->ShowGhostBoosterTime(0.0f);
@@ -72,7 +73,9 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     // A profile close to its next level, so the offer's experience raises it.
     Items::currentInterXp(XpManager::instance->Threshold(Items::currentXpLevel()) - 5);
     session.Tap(session.Arena().declineButton->Object());
-    run(70, false);
+    run(15, false);  // the field darkens while the match ends
+    visit(session, "ending");
+    run(55, false);
     visit(session, "statistics");
 
     session.Tap(session.Arena().doubleNoButton->Object());
@@ -86,6 +89,12 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     GUiManager::instance->AfterEarnCoinWithVideo();
     run(10, false);
     visit(session, "coins");
+
+    // The notice of an address no browser took (none opens without a window).
+    session.Tap(session.Arena().coinPopUpCloseButton->Object());
+    session.Tap(session.Arena().socialButton->Object());
+    run(10, false);
+    visit(session, "notice");
 }
 
 int RunScreenTour(const std::string& folder, int width, int height, bool shapes, const std::string& assetFolder) {

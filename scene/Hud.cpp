@@ -76,6 +76,8 @@ void BuildBooster(SceneBuilder& b, SceneObject& hud, const Booster& booster) {
     SceneObject& back = b.UiObject(booster.name, &hud.transform);
     back.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {160.0f, 160.0f}, {booster.x, 490.0f});
     back.AddComponent<UIImage>().sprite = Art::Disc(160, Palette::BoosterBack, Palette::RimLight);
+    // One round control drawn in layers: the timer's fill under the icon, the stock on its rim.
+    back.GetComponent<RectTransform>()->overlapping = true;
     SceneObject& fill = b.UiObject("Timer", &back.transform);
     fill.GetComponent<RectTransform>()->Stretch(10.0f);
     auto& fillImg = fill.AddComponent<UIImage>();
