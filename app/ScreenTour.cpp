@@ -81,6 +81,10 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     session.Tap(session.Arena().doubleNoButton->Object());
     run(70, false);  // the coin burst and the close button come after a second
     visit(session, "level");
+    // The same pop-up when the level brings a veteran skin with it.
+    GUiManager::instance->ShowXpLevelReachedPopUp(5, true);
+    run(70, false);
+    visit(session, "unlocked");
 
     // Back on the menu, the pop-up that confirms coins earned with a video.
     session.Tap(session.Arena().levelCloseButton->Object());
