@@ -49,6 +49,10 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
     return out;
 }
 
+// Nearer an end than this (canvas units) is on it: floats on a long row do
+// not land exactly, and the spring need not chase the last bit.
+constexpr float kSettled = 0.01f;
+
 // Quick start, gentle arrival, as the tweens do.
 float EaseOut(float f) { return 1.0f - (1.0f - f) * (1.0f - f); }
 
@@ -249,7 +253,7 @@ void ScrollRect::Update() {
             continue;
         }
         const float over = Overshoot(axis);
-        if (over != 0.0f) {
+        if (std::fabs(over) > kSettled) {
             // Past an end, or the ends moved (the list got shorter): spring
             // back, carrying the fling's speed into the bounce.
             if (elasticity <= 0.0f) {
@@ -259,7 +263,7 @@ void ScrollRect::Update() {
             }
             const float target = over;
             float moved = SmoothDamp(0.0f, target, speed, elasticity, dt);
-            if (std::fabs(target - moved) < 0.01f && std::fabs(speed) < 1.0f) {
+            if (std::fabs(target - moved) < kSettled && std::fabs(speed) < 1.0f) {
                 moved = target;
                 speed = 0.0f;
             }
