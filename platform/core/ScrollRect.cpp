@@ -168,8 +168,10 @@ Vector2 ScrollRect::ReleaseVelocity() const {
     return v;
 }
 
+// Switched off (enabled false), the view is a still picture: it takes no
+// pointer and lets its buttons have theirs.
 void ScrollRect::OnPointerDown(const PointerEventData& e) {
-    if (!content || Dragging()) return;
+    if (!content || !enabled || Dragging()) return;
     BeginDrag(e.pointerId, e.position);
 }
 
@@ -194,14 +196,14 @@ void ScrollRect::OnPointerCancel(const PointerEventData& e) {
 }
 
 bool ScrollRect::TakePress(const PointerEventData&) {
-    if (!content || Dragging()) return false;
+    if (!content || !enabled || Dragging()) return false;
     const bool moving = velocity.Magnitude() > kRestSpeed || m_wheeling;
     Stop();
     return moving;
 }
 
 bool ScrollRect::TakeDrag(const PointerEventData& e) {
-    if (!content || Dragging()) return false;
+    if (!content || !enabled || Dragging()) return false;
     // A drag mostly across a one-way list is not for it.
     const Vector2 d = e.position - e.pressPosition;
     if (horizontal && !vertical && std::fabs(d.x) < std::fabs(d.y)) return false;
@@ -213,7 +215,7 @@ bool ScrollRect::TakeDrag(const PointerEventData& e) {
 
 void ScrollRect::OnScroll(const PointerEventData& e) {
     const RectTransform* view = View();
-    if (!content || !view || Dragging()) return;
+    if (!content || !view || !enabled || Dragging()) return;
     // A one-way list takes whichever wheel turns more: the usual wheel
     // scrolls a row of tiles too. Turning away from the player goes towards
     // the start, as it does in a page.

@@ -448,6 +448,20 @@ TEST_F(ScrollFixture, ATouchStopsAMovingRowWithoutClickingThrough) {
     EXPECT_EQ(clicked, std::vector<int>{i});
 }
 
+TEST_F(ScrollFixture, ASwitchedOffViewStaysStillAndLeavesItsButtonsTheirPointer) {
+    view->enabled = false;
+    Drag(Middle(), Line({}, {-300.0f, 0.0f}, 10));
+    Send(PointerPhase::Up, Middle() + Vector2{-300.0f, 0.0f});
+    Wheel(Middle(), {0.0f, -2.0f});
+    Frames(30);
+    EXPECT_NEAR(Scrolled(), 0.0f, 1e-3f);
+    const Vector2 at = ButtonAt(0);
+    Drag(at, Line({}, {-100.0f, 0.0f}, 5) + Line({-100.0f, 0.0f}, {}, 5));
+    EXPECT_TRUE(buttons[0]->IsPressed());
+    Send(PointerPhase::Up, at);
+    EXPECT_EQ(clicked, std::vector<int>{0});
+}
+
 // What is clipped away is not there to press: a tile half out of the view
 // takes presses on its visible half only, and masks inside masks keep what
 // both show.
