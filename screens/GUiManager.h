@@ -40,6 +40,7 @@ public:
     UIImage* boynuz1UI = nullptr;
     UIImage* boynuz2UI = nullptr;
     UIImage* kuyrukUI = nullptr;
+    std::vector<UIImage*> moreGovdeUI;  // the preview's other body segments, which wear the skin too
     SceneObject* videoButton = nullptr;
     // Coin display.
     SceneObject* coinInterface = nullptr;
@@ -96,6 +97,7 @@ public:
     SceneObject* earndCoinPopUp = nullptr;
     ParticleSystem* coinParticleEarndVideo = nullptr;
     SceneObject* coinBuyPanel = nullptr;
+    std::vector<UIText*> moreCoinTxts;  // the coins shown on the skin panel and the coin panel, beside coinCountTxt
     // The short notice over every screen, and its line.
     Notice* notice = nullptr;
     UIText* noticeTxt = nullptr;
