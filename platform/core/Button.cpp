@@ -24,10 +24,18 @@ void Button::OnPointerDown(const PointerEventData&) {
     GetTransform().SetLocalScale(m_restScale * pressedScale);
 }
 
-void Button::OnPointerUp(const PointerEventData& e) {
-    if (!m_pressed) return;
+void Button::Release() {
     m_pressed = false;
     GetTransform().SetLocalScale(m_restScale);
+}
+
+void Button::OnPointerCancel(const PointerEventData&) {
+    if (m_pressed) Release();
+}
+
+void Button::OnPointerUp(const PointerEventData& e) {
+    if (!m_pressed) return;
+    Release();
     const RectTransform* rt = Object().GetComponent<RectTransform>();
     // A button hidden while it was held (its panel closed) does not click.
     if (interactable && rt && Object().ActiveInHierarchy() && rt->WorldRect().Contains(e.position)) Click();

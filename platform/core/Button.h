@@ -1,7 +1,8 @@
 #pragma once
 // A pressable UI element: shows a pressed look while held and calls its
 // listeners when released over itself. A disabled button ignores the pointer
-// and shows its disabled look.
+// and shows its disabled look. A button on a scroll view's tile loses its
+// pointer once the pointer drags the list: it lets go without clicking.
 
 #include <functional>
 #include <vector>
@@ -28,8 +29,10 @@ public:
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
+    void OnPointerCancel(const PointerEventData& e) override;
 
 private:
+    void Release();
     std::vector<std::function<void()>> m_onClick;
     bool m_pressed = false;
     float m_restScale = 1.0f;

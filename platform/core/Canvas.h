@@ -28,6 +28,10 @@ public:
     // Visits the active objects under this canvas in drawing order (parents
     // before children, siblings in order), with the alpha of their canvas groups.
     void ForEachVisible(const std::function<void(SceneObject&, float alpha)>& visit) const;
+    // The same, and `leave` after each object's children: where a renderer
+    // ends what an element began for its branch (a mask's clipping).
+    void ForEachVisible(const std::function<void(SceneObject&, float alpha)>& visit,
+                        const std::function<void(SceneObject&)>& leave) const;
 
 private:
     void Attach(Scene& scene) override { scene.Register(*this); }

@@ -206,6 +206,15 @@ bool SdlBackend::PumpEvents(Engine& engine) {
                 m_mouseLast = MouseToCanvas(e.button.x, e.button.y);
                 engine.QueuePointer({PointerPhase::Up, 0, m_mouseLast});
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                // Notches as the wheel turned them (fractions from smooth wheels and touchpads),
+                // the way the player's system is set to scroll.
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                engine.QueuePointer({PointerPhase::Scroll, 0, MouseToCanvas(e.wheel.mouseX, e.wheel.mouseY),
+                                     Vector2{e.wheel.preciseX, e.wheel.preciseY} * flip});
+                break;
+            }
             case SDL_FINGERDOWN: {
                 // Each finger gets the smallest free id from 1 up, the mouse keeps 0.
                 int id = 1;

@@ -14,6 +14,7 @@
 #include "platform/core/Graphic.h"
 #include "platform/core/Log.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/RectMask.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -54,6 +55,19 @@ PixelRect ToPixels(const Rect& r) {
 
 bool OffScreen(const PixelRect& r, float w, float h) {
     return r.x > w || r.y > h || r.x + r.w < 0.0f || r.y + r.h < 0.0f;
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The whole pixels a clip keeps, edges rounded alike so neighbouring masks meet.
+SDL_Rect WholePixels(const PixelRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 // Part of a texture, in normalized coordinates (v down).
@@ -377,10 +391,36 @@ void SdlRenderer::DrawWorldCanvas(const Canvas& canvas, const View& view) {
     });
 }
 
+void SdlRenderer::PushClip(const SceneObject& owner, const PixelRect& rect) {
+    const PixelRect kept = m_clips.empty() ? rect : Intersect(m_clips.back().rect, rect);
+    m_clips.push_back({&owner, kept});
+    const SDL_Rect r = WholePixels(kept);
+    SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+void SdlRenderer::PopClip(const SceneObject& owner) {
+    if (m_clips.empty() || m_clips.back().owner != &owner) return;
+    m_clips.pop_back();
+    if (m_clips.empty()) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    } else {
+        const SDL_Rect r = WholePixels(m_clips.back().rect);
+        SDL_RenderSetClipRect(m_renderer, &r);
+    }
+}
+
+bool SdlRenderer::ClippedAway(const PixelRect& rect) const {
+    if (m_clips.empty()) return false;
+    const PixelRect kept = Intersect(m_clips.back().rect, rect);
+    return kept.w <= 0.0f || kept.h <= 0.0f;
+}
+
 void SdlRenderer::DrawScreenCanvas(const Canvas& canvas) {
+    m_clips.clear();
     canvas.ForEachVisible([&](SceneObject& obj, float alpha) {
         const RectTransform* rt = obj.GetComponent<RectTransform>();
         if (!rt || alpha <= 0.0f) return;
+
         bool tinted = false;
         Color modulate = Color::White();
         for (const auto& c : obj.Components()) {
@@ -399,7 +439,13 @@ void SdlRenderer::DrawScreenCanvas(const Canvas& canvas) {
             else if (const auto* text = dynamic_cast<const UIText*>(comp))
                 DrawText(*text, *rt, modulate);
         }
-    });
+        // A mask's own picture is drawn whole; its clip holds for its branch.
+        if (obj.GetComponent<RectMask>()) PushClip(obj, ToPixels(rt->WorldRect()));
+    }, [&](SceneObject& obj) { PopClip(obj); });
+    if (!m_clips.empty()) {
+        m_clips.clear();
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    }
 }
 
 void SdlRenderer::DrawImage(const UIImage& image, const RectTransform& rt, Color modulate) {
@@ -408,6 +454,10 @@ void SdlRenderer::DrawImage(const UIImage& image, const RectTransform& rt, Color
     PixelRect dst = ToPixels(rt.WorldRect());
     if (OffScreen(dst, static_cast<float>(Screen::width), static_cast<float>(Screen::height))) {
         if (m_record) Note(image.Object(), DrawnElement::Kind::Image, dst, true);
+        return;
+    }
+    if (ClippedAway(dst)) {
+        if (m_record) Note(image.Object(), DrawnElement::Kind::Image, dst, false);
         return;
     }
     SDL_Texture* texture = nullptr;
@@ -490,6 +540,10 @@ void SdlRenderer::DrawRawImage(const UIRawImage& image, const RectTransform& rt,
         if (m_record) Note(image.Object(), DrawnElement::Kind::RawImage, dst, true);
         return;
     }
+    if (ClippedAway(dst)) {
+        if (m_record) Note(image.Object(), DrawnElement::Kind::RawImage, dst, false);
+        return;
+    }
     SDL_Texture* texture = m_images.Get(image.texture);
     if (!texture) return;
     if (m_record) Note(image.Object(), DrawnElement::Kind::RawImage, dst, false);
@@ -512,6 +566,7 @@ void SdlRenderer::DrawText(const UIText& text, const RectTransform& rt, Color mo
         m_record->back().textRect = TextRenderer::PlaceBlock(m_text.Layout(text.text, style), area, text.alignment);
         m_record->back().fontPixels = px;
     }
+    if (ClippedAway(area)) return;
     TextPaint paint;
     paint.color = text.color;
     paint.modulate = modulate;
@@ -527,6 +582,10 @@ void SdlRenderer::Note(const SceneObject& object, DrawnElement::Kind kind, const
     e.rect = rect;
     e.sequence = static_cast<int>(m_record->size());
     e.offScreen = offScreen;
+    if (!m_clips.empty()) {
+        e.clipped = true;
+        e.clip = m_clips.back().rect;
+    }
     m_record->push_back(e);
 }
 

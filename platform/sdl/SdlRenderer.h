@@ -3,7 +3,9 @@
 // camera's background, the world's sprites in sorting order, the labels of
 // world canvases, then the screen canvases in sorting order. The target's
 // size is taken from Screen::width and Screen::height, which the caller keeps
-// equal to the renderer's output in pixels.
+// equal to the renderer's output in pixels. A RectMask clips its branch of a
+// screen canvas with the renderer's clip rectangle, so a software target
+// (screenshots) clips alike; elements wholly clipped away are not drawn.
 // The renderer must outlive this object (it owns textures made on it).
 
 #include <cstdint>
@@ -51,6 +53,8 @@ public:
         int fontPixels = 0;       // texts: the size the label was laid out at
         int sequence = 0;         // drawing order in the frame, from 0
         bool offScreen = false;   // an image left out as wholly outside the window (rect before preserveAspect)
+        bool clipped = false;     // under a RectMask: only what lies inside `clip` shows
+        PixelRect clip;           // the part the masks above it keep (all of them, intersected)
     };
 
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -97,6 +101,10 @@ private:
     void DrawRawImage(const UIRawImage& image, const RectTransform& rt, Color modulate);
     void DrawText(const UIText& text, const RectTransform& rt, Color modulate);
     void Note(const SceneObject& object, DrawnElement::Kind kind, const PixelRect& rect, bool offScreen);
+    // Masks: the clip of the branch being drawn is the last of m_clips.
+    void PushClip(const SceneObject& owner, const PixelRect& rect);
+    void PopClip(const SceneObject& owner);
+    bool ClippedAway(const PixelRect& rect) const;
 
     SDL_Renderer* m_renderer;
     ImageTextureCache m_images;
@@ -113,6 +121,11 @@ private:
     std::vector<WorldItem> m_sorted;
     std::vector<const Canvas*> m_canvases;
     std::vector<DrawnElement>* m_record = nullptr;
+    struct Clip {
+        const SceneObject* owner;
+        PixelRect rect;  // intersected with the masks above it
+    };
+    std::vector<Clip> m_clips;
 };
 
 }  // namespace hs

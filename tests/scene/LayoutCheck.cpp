@@ -90,11 +90,35 @@ bool MayOverlap(const Drawn& a, const Drawn& b) {
     return rt && rt->overlapping;
 }
 
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// What the masks leave of each element: a tile scrolled half out of its view
+// is judged by the half that shows, one scrolled away not at all.
+std::vector<Drawn> VisibleParts(const std::vector<Drawn>& drawn) {
+    std::vector<Drawn> kept;
+    kept.reserve(drawn.size());
+    for (Drawn d : drawn) {
+        if (d.clipped) {
+            d.rect = Intersect(d.rect, d.clip);
+            d.textRect = Intersect(d.textRect, d.clip);
+            const PixelRect& shown = Shown(d);
+            if (shown.w <= 0.0f || shown.h <= 0.0f) continue;
+        }
+        kept.push_back(d);
+    }
+    return kept;
+}
+
 }  // namespace
 
-std::vector<std::string> CheckLayout(const std::vector<Drawn>& drawn, const LayoutCheckOptions& o) {
+std::vector<std::string> CheckLayout(const std::vector<Drawn>& recorded, const LayoutCheckOptions& o) {
     using O = LayoutCheckOptions;
     std::vector<std::string> failures;
+    const std::vector<Drawn> drawn = VisibleParts(recorded);
     const std::string at = o.screen + " " + std::to_string(o.width) + "x" + std::to_string(o.height) + ": ";
     const PixelRect window{0.0f, 0.0f, static_cast<float>(o.width), static_cast<float>(o.height)};
 

@@ -30,6 +30,9 @@ struct LayoutCheckOptions {
 // their path under the canvas and their rectangles in pixels; none when the
 // frame keeps every rule.
 //
+// Elements under a RectMask (a scroll view's tiles) count by the part the
+// masks keep; those wholly clipped away are left out.
+//
 // Layers: the elements are grouped by the child of the screen canvas they
 // hang under (the menu panel, the HUD, each pop-up, the launch overlay).
 // - Every element lies inside the window, but for backdrops that cover all of it.
