@@ -39,7 +39,7 @@ SkinGridItem::~SkinGridItem() {
 
 void SkinGridItem::OnCopied(const InstanceMap& map) {
     for (UIText** t : {&coinTxt, &levelTxt, &youtube_Times, &facebook_Times, &twitter_Times, &cancelTxt, &useTxt,
-                       &freeTxt, &freeTxt_1, &freeTxt_2})
+                       &freeTxt, &freeTxt_1, &freeTxt_2, &unbuyableTxt})
         *t = map.Of(*t);
     for (SceneObject** o : {&useBtn, &cancelBtn, &buyBtn, &buyBtn1, &lockedBtn, &youtube, &facebook, &twitter,
                             &unbuyable, &m_buyObject})

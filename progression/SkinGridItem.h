@@ -59,6 +59,7 @@ public:
     // A skin without a usable price cannot be bought: its buy object stays
     // hidden and the tile says so here.
     SceneObject* unbuyable = nullptr;
+    UIText* unbuyableTxt = nullptr;
     bool priced = true;
 
     SkinGridItem() = default;

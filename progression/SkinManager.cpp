@@ -83,6 +83,7 @@ void SkinManager::MakeTiles() {
             grid->sizeDelta.x += kTileWidth;
             SkinGridItem* tile = tileObject.GetComponent<SkinGridItem>();
             if (!tile) continue;
+            if (bindTile) bindTile(*tile);
             const int id = static_cast<int>(i) + 1;
             int price = kVeteranPrice;
             if (type == SkinType::premium) {

@@ -7,6 +7,7 @@
 // buys, wears and takes off skins for the tiles, and hands the computer
 // snakes their random skins.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     int lookAudioTimes = 0;
     SceneObject* skinSelect_Panel = nullptr;
     static SkinManager* instance;
+    // Wires a new tile's buttons to the tile, as the scene's bindings do for
+    // every other button (tiles are made at scene start, after the bindings).
+    std::function<void(SkinGridItem&)> bindTile;
 
     static constexpr float kTileWidth = 525.0f;
     static constexpr float kTileHeight = 732.0f;

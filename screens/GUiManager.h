@@ -93,6 +93,15 @@ public:
     Color newSkinProgresActiveColor = Color::Hex(0xF6C343);
     Color newSkinProgresPassiveColor = Color{1.0f, 1.0f, 1.0f, 0.18f};
     ParticleSystem* coinParticleNewXpLevel = nullptr;
+    // The skin panel.
+    UIText* skinPanelTitleTxt = nullptr;
+    UIText* buyUnLockTxt = nullptr;  // over the premium grid
+    UIText* upUnLockTxt = nullptr;   // over the veteran grid
+    // The coin panel.
+    UIText* coinTitle = nullptr;
+    UIText* coinPanelDecTxt = nullptr;
+    UIText* coinPanelVideoTxt = nullptr;
+    UIText* coinPanelCloseTxt = nullptr;
     // Coins earned with a video.
     SceneObject* earndCoinPopUp = nullptr;
     ParticleSystem* coinParticleEarndVideo = nullptr;
