@@ -95,7 +95,7 @@ SceneObject& SocialButton(Prefab& t, SceneObject& card, std::string name, Look l
     free.anchorMin = {0.0f, 0.5f};
     free.anchorMax = {1.0f, 1.0f};
     free.anchoredPosition.y = -4.0f;
-    freeText->fontSize = 40.0f;
+    freeText->fontSize = 48.0f;
     SceneObject& count = t.AddChild(o, "Times");
     auto& rt = count.AddComponent<RectTransform>();
     rt.anchorMin = {0.0f, 0.0f};
@@ -104,7 +104,7 @@ SceneObject& SocialButton(Prefab& t, SceneObject& card, std::string name, Look l
     rt.anchoredPosition = {free.anchoredPosition.x, 6.0f};
     times = &count.AddComponent<UIText>();
     times->text = "<color=White>0</color>/5";
-    times->fontSize = 40.0f;
+    times->fontSize = 48.0f;
     times->bold = true;
     times->color = Palette::LabelFaded;
     times->wrap = false;
@@ -125,8 +125,9 @@ void BuildTileTemplate(SceneBuilder& b) {
     tile.card = &card;
 
     // The skin as a short snake, tail at the left, head at the right.
-    SceneObject& preview = TemplateElement(t, cardObject, "Preview", {0.5f, 1.0f}, {440.0f, 330.0f}, {0.0f, -230.0f});
+    SceneObject& preview = TemplateElement(t, cardObject, "Preview", {0.5f, 1.0f}, {440.0f, 330.0f}, {18.0f, -250.0f});
     preview.GetComponent<RectTransform>()->overlapping = true;  // the parts of one snake
+    preview.transform.SetLocalScale(1.05f);
     const Skin& skin = b.skinArt.defaultSkin;
     tile.kuyruk = &TemplatePicture(t, preview, "kuyruk", {-178.0f, 0.0f}, {80.0f, 100.0f}, skin.Kuyruk, 90.0f);
     tile.govde4 = &TemplatePicture(t, preview, "govde4", {-120.0f, 0.0f}, {92.0f, 92.0f}, skin.Govde);
@@ -171,7 +172,13 @@ RectTransform& BuildShelf(SceneBuilder& b, SceneObject& box, std::string name, c
     SceneObject& cap = b.Anchored(shelf.transform, "Caption", {0.0f, 1.0f}, {600.0f, 70.0f}, {10.0f, 0.0f});
     captionText = &b.AddText(cap, std::move(caption), 54.0f, TextAnchor::MiddleLeft, Palette::Title);
     captionText->bold = true;
-    SceneObject& viewport = b.Anchored(shelf.transform, "View", {0.5f, 0.0f}, {1000.0f, kTile.y + 24.0f});
+    // As wide as the shelf, whichever its placement.
+    SceneObject& viewport = b.UiObject("View", &shelf.transform);
+    RectTransform& viewRect = *viewport.GetComponent<RectTransform>();
+    viewRect.anchorMin = {0.0f, 0.0f};
+    viewRect.anchorMax = {1.0f, 0.0f};
+    viewRect.pivot = {0.5f, 0.0f};
+    viewRect.sizeDelta = {0.0f, kTile.y + 24.0f};
     auto& back = viewport.AddComponent<UIImage>();
     back.sprite = Art::RoundedBox(1000, static_cast<int>(kTile.y + 24.0f), 40, Palette::ShelfBack, Palette::ShelfRim, 3.0f);
     viewport.AddComponent<RectMask>();
@@ -221,11 +228,13 @@ void BuildSkinShop(SceneBuilder& b) {
     b.out.skinPanelCloseButton = &b.IconButton(box.transform, "Close", {1.0f, 1.0f}, {-90.0f, -80.0f}, "close");
 
     // Each row with its caption: 1000 x 842 units, shown at four fifths.
-    const Vector2 shelf{1000.0f, 70.0f + kTile.y + 24.0f + 16.0f};
+    // Tall: as wide as the panel; wide: two side by side.
+    const Vector2 shelf{1300.0f, 70.0f + kTile.y + 24.0f + 16.0f};
+    const Vector2 halfShelf{1160.0f, shelf.y};
     const Placement premiumTall{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kHeader}, shelf};
-    const Placement premiumWide{{0.25f, 1.0f}, {0.25f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kHeader}, shelf};
+    const Placement premiumWide{{0.25f, 1.0f}, {0.25f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kHeader}, halfShelf};
     const Placement veteranTall{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, shelf};
-    const Placement veteranWide{{0.75f, 1.0f}, {0.75f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kHeader}, shelf};
+    const Placement veteranWide{{0.75f, 1.0f}, {0.75f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kHeader}, halfShelf};
     RectTransform& premium =
         BuildShelf(b, box, "Premium", premiumTall, premiumWide, "购买解锁", gui.buyUnLockTxt, b.out.premiumView);
     RectTransform& veteran =
