@@ -102,13 +102,14 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     // their way, the veteran row locked past the level; the rows at their
     // start, then the premium row scrolled to the skins bought with coins.
     session.Tap(session.Arena().coinPopUpCloseButton->Object());
-    Items::unlockedPrimativeSkins(Items::AddToUnlockList(Items::unlockedPrimativeSkins(), 2));
     Items::Set(StoreKeys::lookAudioTimesSave, 3);
     session.Tap(session.Arena().skinsButton->Object());
     run(2, false);
     Items::coinCountPlayerHas(400);
-    if (SkinManager* shop = SkinManager::instance; shop && !shop->premiumSkinItems.empty())
-        shop->premiumSkinItems[0]->Buy();
+    if (SkinManager* shop = SkinManager::instance; shop && shop->premiumSkinItems.size() >= 2) {
+        shop->premiumSkinItems[1]->Buy();  // owned
+        shop->premiumSkinItems[0]->Buy();  // owned and worn
+    }
     run(30, false);
     visit(session, "skins");
     if (ScrollRect* row = session.Arena().premiumView->Object().GetComponent<ScrollRect>())

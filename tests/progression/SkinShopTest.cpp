@@ -15,6 +15,7 @@
 #include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
 #include "progression/SkinPrices.h"
+#include "progression/XpManager.h"
 #include "screens/GUiManager.h"
 #include "tests/match/ArenaFixture.h"
 
@@ -307,6 +308,21 @@ TEST_F(SkinShopTest, ABadOrMissingPriceMakesOnlyThatSkinUnbuyable) {
     int warnings = 0;
     for (const std::string& line : logLines) warnings += line.rfind("skins: ", 0) == 0 ? 1 : 0;
     EXPECT_GE(warnings, 3);  // line 2, line 4, the missing lines
+}
+
+// The last level brings the last veteran skin; its tile shows it worn at once.
+TEST_F(SkinShopTest, TheLastLevelBringsTheLastVeteranSkin) {
+    ASSERT_EQ(XpManager::instance->HighestLevel(), 120);
+    Items::currentXpLevel(119);
+    Items::currentInterXp(XpManager::instance->Threshold(119) - 1);
+    XpManager::instance->earnedXP = 5;
+    XpManager::instance->CalculateXPlevel(false);
+    ASSERT_EQ(Items::currentXpLevel(), 120);
+    EXPECT_TRUE(Items::IsInUnlockList(Items::unlockedExperienceSkins(), 24));
+    EXPECT_EQ(Items::lastSelectedSkinID(), 24);
+    EXPECT_EQ(Items::lastSelectedSkinTypeIndex(), 1);
+    EXPECT_EQ(State(Veteran(24)), "cancel");
+    ExpectPreviewShows(Shop().skinsVeteran[23]);
 }
 
 TEST_F(SkinShopTest, ThePanelOpensFromTheMenuAndClosesByItsButton) {
