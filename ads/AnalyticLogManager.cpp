@@ -33,4 +33,9 @@ void AnalyticLogManager::UnlockVeteranSkin(int id) {
     Send("Purchase:InGameItem:UnlockedVeteranSkinsIDs:" + std::to_string(id));
 }
 
+void AnalyticLogManager::UnlockPremiumSkin(int id) {
+    Send("Purchase:InGameItem:TotalUnlockedPremiumSkinCount");
+    Send("Purchase:InGameItem:UnlockedPremiumSkinsIDs:" + std::to_string(id));
+}
+
 }  // namespace hs

@@ -24,6 +24,7 @@ public:
     void ClassicKillCount(int killCount);
     void UserLevels(int levelNumber);
     void UnlockVeteranSkin(int id);
+    void UnlockPremiumSkin(int id);
 };
 
 }  // namespace hs

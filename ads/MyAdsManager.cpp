@@ -5,6 +5,7 @@
 #include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
 #include "progression/Items.h"
+#include "progression/SkinManager.h"
 #include "progression/XpManager.h"
 
 namespace hs {
@@ -31,6 +32,11 @@ void MyAdsManager::PreLoadVideo() { Log::Write("预加载视频"); }
 
 void MyAdsManager::CommonInsertAds() { Log::Write("interstitial requested"); }
 
+void MyAdsManager::PlayCommonInsert() {
+    Log::Write(std::string("播放原生广告-***--") + (isCanshowInsert ? "True" : "False"));
+    CommonInsertAds();
+}
+
 void MyAdsManager::onVideoComplete(int adTypeNum) {
     const std::optional<RewardKind> kind = RewardKindOf(adTypeNum);
     if (!kind) return;  // a number that names no reward grants nothing
@@ -50,9 +56,11 @@ void MyAdsManager::onVideoComplete(int adTypeNum) {
             Resurgence("复活奖励");
             break;
         case RewardKind::WatchedVideo:
+            AddAudioTimes("视频累计奖励");
+            break;
         case RewardKind::GhostBooster:
         case RewardKind::DoubleGrowBooster:
-            break;  // these rewards arrive with the skin shop and the booster pop-up
+            break;  // these rewards arrive with the booster pop-up
     }
 }
 
@@ -81,6 +89,11 @@ void MyAdsManager::DoubleReward(const std::string& rewardName) {
     AddLookAudioTime();
 }
 
+void MyAdsManager::AddAudioTimes(const std::string& rewardName) {
+    Log::Write("视频累计奖励" + rewardName);
+    AddLookAudioTime();
+}
+
 void MyAdsManager::Resurgence(const std::string& rewardName) {
     Log::Write("复活奖励" + rewardName);
     if (GameManager* gm = GameManager::instance) {
@@ -92,7 +105,9 @@ void MyAdsManager::Resurgence(const std::string& rewardName) {
 }
 
 void MyAdsManager::AddLookAudioTime() {
-    Items::Set(StoreKeys::lookAudioTimesSave, Items::SaturatingAdd(Items::Get(StoreKeys::lookAudioTimesSave), 1));
+    const int total = Items::SaturatingAdd(Items::Get(StoreKeys::lookAudioTimesSave), 1);
+    if (SkinManager* shop = SkinManager::instance) shop->lookAudioTimes = total;
+    Items::Set(StoreKeys::lookAudioTimesSave, total);
 }
 
 }  // namespace hs

@@ -19,6 +19,8 @@ public:
     static MyAdsManager* _instance;
     static void ResetStatics();  // as at launch: run by ProcessState when a session starts
 
+    // The strategy flags are settled in the creation step, before any
+    // scene-start step reads them (the shop's tiles do, when they are filled).
     bool isAds_GG0 = false;   // strategy 0: no videos anywhere
     bool isAds_GG2 = false;   // strategy 2: interstitial after a declined double experience, 10 s apart
     bool isAds_GG3 = false;   // strategy 3: the same, 5 s apart
@@ -26,6 +28,8 @@ public:
     bool isCanshowInsert = false;
     int32_t languageType = 0; // 0 Chinese, 1 English, ... 7 Spanish
     // Rows of the translation table, one text per language.
+    std::array<std::string, 8> lan_8{"使用", "use", "Надеть", "Porter", "Anlegen", "استخدام", "Pakai", "Usar"};
+    std::array<std::string, 8> lan_9{"取消", "cancel", "Снять", "Retirer", "Ablegen", "إلغاء", "Lepas", "Quitar"};
     std::array<std::string, 8> lan_22{"经验", "experience", "опыта", "expérience", "Erfahrung", "خبرة", "pengalaman", "experiencia"};
     // The default-name row.
     std::array<std::string, 8> lan_36{"小角蛇", "Little Horn", "Рожок", "Petite Corne", "Hörnchen", "قرن صغير", "Tanduk Kecil", "Cuernito"};
@@ -36,6 +40,8 @@ public:
     void SetRewardAdsVideo(RewardKind kind);
     void PreLoadVideo();
     void CommonInsertAds();
+    // The common interstitial chance; the kit decides whether one shows.
+    void PlayCommonInsert();
 
     void onVideoComplete(int adTypeNum) override;
     void onVideoFailed(int kind) override;
@@ -45,6 +51,7 @@ public:
     void AddFreeCoins(const std::string& rewardName);
     void CertainLengthStart(const std::string& rewardName);
     void DoubleReward(const std::string& rewardName);
+    void AddAudioTimes(const std::string& rewardName);
     void Resurgence(const std::string& rewardName);
 
 private:

@@ -16,6 +16,27 @@ namespace hs {
 namespace {
 // Four decimals keep the line readable and identical from run to run.
 double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+
+// The identifiers of an unlock list ("_0_3_7_"), in the order they were unlocked.
+nlohmann::ordered_json UnlockedIds(const std::string& list) {
+    nlohmann::ordered_json ids = nlohmann::ordered_json::array();
+    size_t i = 0;
+    while (i < list.size()) {
+        size_t end = list.find('_', i);
+        if (end == std::string::npos) end = list.size();
+        if (end > i) {
+            int id = 0;
+            bool digits = true;
+            for (size_t k = i; k < end; ++k) {
+                if (list[k] < '0' || list[k] > '9' || id > 100000000) { digits = false; break; }
+                id = id * 10 + (list[k] - '0');
+            }
+            if (digits && id > 0) ids.push_back(id);
+        }
+        i = end + 1;
+    }
+    return ids;
+}
 }  // namespace
 
 std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlayed) {
@@ -61,6 +82,11 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
         snakes.push_back(std::move(s));
     }
     out["snakes"] = std::move(snakes);
+    // The skins: the one worn (-1 for the default), those owned, and the videos towards the video-earned ones.
+    out["skin"] = {{"type", Items::lastSelectedSkinTypeIndex()}, {"id", Items::lastSelectedSkinID()}};
+    out["unlockedPremium"] = UnlockedIds(Items::unlockedPrimativeSkins());
+    out["unlockedVeteran"] = UnlockedIds(Items::unlockedExperienceSkins());
+    out["lookAudioTimes"] = Items::Get(StoreKeys::lookAudioTimesSave);
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -9,7 +9,11 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/ScrollRect.h"
 #include "progression/Items.h"
+#include "progression/SkinGridItem.h"
+#include "progression/SkinManager.h"
 #include "progression/XpManager.h"
 #include "screens/GUiManager.h"
 
@@ -94,8 +98,33 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     run(10, false);
     visit(session, "coins");
 
-    // The notice of an address no browser took (none opens without a window).
+    // The skin shop: a skin bought and worn, one owned, the video-earned ones on
+    // their way, the veteran row locked past the level; the rows at their
+    // start, then the premium row scrolled to the skins bought with coins.
     session.Tap(session.Arena().coinPopUpCloseButton->Object());
+    Items::Set(StoreKeys::lookAudioTimesSave, 3);
+    session.Tap(session.Arena().skinsButton->Object());
+    run(2, false);
+    Items::coinCountPlayerHas(400);
+    if (SkinManager* shop = SkinManager::instance; shop && shop->premiumSkinItems.size() >= 2) {
+        shop->premiumSkinItems[1]->Buy();  // owned
+        shop->premiumSkinItems[0]->Buy();  // owned and worn
+    }
+    run(30, false);
+    visit(session, "skins");
+    if (ScrollRect* row = session.Arena().premiumView->Object().GetComponent<ScrollRect>())
+        row->SetNormalizedPosition(0.2f);  // skin 1 worn, skin 2 owned, skin 3 for sale
+    run(2, false);
+    visit(session, "skins-scrolled");
+    if (SkinManager* shop = SkinManager::instance; shop && shop->premiumSkinItems.size() >= 12)
+        shop->premiumSkinItems[11]->Buy();  // more than the player has
+    run(10, false);
+    visit(session, "coin-panel");
+    session.Tap(session.Arena().coinPanelCloseButton->Object());
+    session.Tap(session.Arena().skinPanelCloseButton->Object());
+    run(2, false);
+
+    // The notice of an address no browser took (none opens without a window).
     session.Tap(session.Arena().socialButton->Object());
     run(10, false);
     visit(session, "notice");

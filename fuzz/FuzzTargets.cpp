@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/core/RichText.h"
 #include "platform/store/SqliteStore.h"
 #include "progression/StoreKeys.h"
+#include "progression/SkinPrices.h"
 #include "progression/XpManager.h"
 
 namespace hs::fuzz {
@@ -100,6 +102,15 @@ void ThresholdsInput(std::string_view bytes) {
     for (int level = 1; level <= highest + 1; ++level) xp.Threshold(level);
 }
 
+// The premium skins' prices: whatever the file holds, each line is a price or nothing.
+void SkinPricesInput(std::string_view bytes) {
+    const std::vector<std::optional<int>> prices = ParseSkinPrices(bytes);
+    size_t lines = 1;
+    for (char c : bytes) lines += c == '\n' ? 1 : 0;
+    Check(prices.size() <= lines, "more prices than lines");
+    for (const std::optional<int>& p : prices) Check(!p || *p >= 0, "a negative price came through");
+}
+
 void ProfileInput(std::string_view bytes) {
     std::unique_ptr<SqliteStore> store = SqliteStore::Open(FreshFolderWith("profile.db", bytes).string());
     for (const StoreKeys::IntKey& key : kIntKeys) {
@@ -128,7 +139,7 @@ std::span<const FuzzTarget> FuzzTargets() {
     static constexpr std::array kTargets{
         FuzzTarget{"FuzzRichText", RichTextInput},   FuzzTarget{"FuzzSettings", SettingsInput},
         FuzzTarget{"FuzzThresholds", ThresholdsInput}, FuzzTarget{"FuzzProfile", ProfileInput},
-        FuzzTarget{"FuzzCommandLine", CommandLineInput},
+        FuzzTarget{"FuzzCommandLine", CommandLineInput}, FuzzTarget{"FuzzSkinPrices", SkinPricesInput},
     };
     return kTargets;
 }

@@ -19,6 +19,8 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildEndOfMatch(b);
     BuildMatchEndFade(b);
     BuildLevelReachedPopUp(b);
+    BuildSkinShop(b);
+    BuildCoinPanel(b);
     BuildEarnedCoinPopUp(b);
     BuildLaunchOverlay(b);
     BuildNotice(b);

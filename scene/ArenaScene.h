@@ -16,6 +16,7 @@ class GUiManager;
 class MoveJoystick;
 class FireJoystick;
 class InputField;
+class RectTransform;
 
 struct ArenaScene {
     GameManager* gameManager = nullptr;
@@ -41,6 +42,12 @@ struct ArenaScene {
     Button* growButton = nullptr;
     InputField* nameField = nullptr;
     Prefab* headTemplate = nullptr;
+    // The skin panel and the coin panel.
+    Button* skinPanelCloseButton = nullptr;
+    RectTransform* premiumView = nullptr;  // the scrolling viewports of the two grids
+    RectTransform* veteranView = nullptr;
+    Button* coinPanelVideoButton = nullptr;
+    Button* coinPanelCloseButton = nullptr;
 };
 
 // Builds everything into `scene`; the templates stay alive in `templates`,

@@ -504,6 +504,20 @@ SpritePtr Icon(const char* what, int n) {
             p.FillPolygon({{f * 0.5f, f * 0.12f}, {f * 0.85f, f * 0.5f}, {f * 0.62f, f * 0.5f}, {f * 0.62f, f * 0.88f},
                            {f * 0.38f, f * 0.88f}, {f * 0.38f, f * 0.5f}, {f * 0.15f, f * 0.5f}},
                           Color::Hex(0xB8F08A));
+        } else if (w == "lock") {  // a padlock
+            p.FillCapsule({f * 0.36f, f * 0.46f}, {f * 0.36f, f * 0.3f}, f * 0.07f, ink);
+            p.FillCapsule({f * 0.64f, f * 0.46f}, {f * 0.64f, f * 0.3f}, f * 0.07f, ink);
+            p.FillCapsule({f * 0.36f, f * 0.3f}, {f * 0.64f, f * 0.3f}, f * 0.07f, ink);
+            p.FillCircle({f * 0.5f, f * 0.3f}, f * 0.08f, Color::Clear());
+            p.FillRoundedRect({f * 0.22f, f * 0.44f}, {f * 0.78f, f * 0.86f}, f * 0.08f, ink);
+            p.FillCircle({f * 0.5f, f * 0.62f}, f * 0.07f, Color::Hex(0x5A5F73));
+            p.FillRoundedRect({f * 0.47f, f * 0.62f}, {f * 0.53f, f * 0.76f}, 1, Color::Hex(0x5A5F73));
+        } else if (w == "check") {  // a tick
+            p.FillCapsule({f * 0.2f, f * 0.52f}, {f * 0.42f, f * 0.74f}, f * 0.085f, ink);
+            p.FillCapsule({f * 0.42f, f * 0.74f}, {f * 0.82f, f * 0.28f}, f * 0.085f, ink);
+        } else if (w == "close") {  // a cross
+            p.FillCapsule({f * 0.25f, f * 0.25f}, {f * 0.75f, f * 0.75f}, f * 0.08f, ink);
+            p.FillCapsule({f * 0.75f, f * 0.25f}, {f * 0.25f, f * 0.75f}, f * 0.08f, ink);
         } else {  // a coin
             p.FillCircle(c, f * 0.45f, Color::Hex(0xB07A12));
             p.FillCircle(c, f * 0.38f, Color::Hex(0xF6C343));

@@ -1,12 +1,13 @@
 // Which button calls which operation, set once every screen and the match
 // manager exist. Video buttons ask the ad manager for the reward they offer;
-// the buttons whose panels come later (skins, boosters, sound) only say so
-// in the log.
+// the buttons whose panels come later (boosters, sound) only say so in the log.
 
 #include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
 #include "match/nameScript.h"
 #include "platform/core/Log.h"
+#include "progression/SkinGridItem.h"
+#include "progression/SkinManager.h"
 #include "progression/XpManager.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneParts.h"
@@ -34,7 +35,8 @@ void BuildBindings(SceneBuilder& b) {
     out.biggerStartButton->AddListener([] { AskForVideo(RewardKind::BiggerStart); });
     out.socialButton->AddListener([&gui] { gui.OpenFace(); });
     // Their panels come with the skins, the boosters and the sound.
-    out.skinsButton->AddListener([] { Log::Write("skins: the shop opens here"); });
+    SkinManager& shop = *b.skins;
+    out.skinsButton->AddListener([&shop] { shop.OnOpenSkinSelectPanel(); });
     out.boostersButton->AddListener([] { Log::Write("boosters: the booster pop-up opens here"); });
     out.soundButton->AddListener([] { Log::Write("sound: the sound toggle switches here"); });
 
@@ -51,6 +53,22 @@ void BuildBindings(SceneBuilder& b) {
     });
     out.statisticsCloseButton->AddListener([&gui] { gui.CloseStatistics(); });
     out.levelCloseButton->AddListener([&gui] { gui.CloseLevelReached(); });
+    // The skin panel, its tiles as the catalogue makes them, and the coin panel.
+    out.skinPanelCloseButton->AddListener([&shop] { shop.OnCloseSkinSelectPanel(); });
+    shop.bindTile = [](SkinGridItem& tile) {
+        auto bind = [](SceneObject* o, std::function<void()> press) {
+            if (Button* button = o ? o->GetComponent<Button>() : nullptr) button->AddListener(std::move(press));
+        };
+        bind(tile.useBtn, [&tile] { tile.Select(); });
+        bind(tile.cancelBtn, [&tile] { tile.Cancel(); });
+        bind(tile.buyBtn, [&tile] { tile.Buy(); });
+        bind(tile.youtube, [&tile] { tile.OpenYoutube(); });
+        bind(tile.facebook, [&tile] { tile.OpenFacebook(); });
+        bind(tile.twitter, [&tile] { tile.OpenTwitter(); });
+    };
+    out.coinPanelVideoButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
+    SceneObject& coinPanel = *gui.coinBuyPanel;
+    out.coinPanelCloseButton->AddListener([&coinPanel] { coinPanel.SetActive(false); });
     SceneObject& coinPopUp = *b.earnedCoinPopUp;
     out.coinPopUpCloseButton->AddListener([&coinPopUp] { coinPopUp.SetActive(false); });
 }

@@ -31,6 +31,7 @@ void BuildGameSystems(SceneBuilder& b) {
     pool.eatableObject = &b.prefabs.eatable->Root();
     pool.ejectedMass = &b.prefabs.ejectedMass->Root();
     auto& skins = system.AddComponent<SkinManager>();
+    b.skins = &skins;
     skins.defaultSkin = b.skinArt.defaultSkin;
     skins.selectedSkin = b.skinArt.defaultSkin;
     skins.skins = b.skinArt.premium;

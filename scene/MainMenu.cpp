@@ -108,8 +108,8 @@ void BuildBestAndSkin(SceneBuilder& b, SceneObject& face) {
     const Vector2 mid{0.5f, 0.5f};
     gui.kuyrukUI = &b.Picture(p, "kuyrukUI", mid, {95.0f, 118.0f}, {-190.0f, 0.0f}, skin.Kuyruk);
     gui.kuyrukUI->GetTransform().SetLocalRotation(90.0f);
-    b.Picture(p, "govde3", mid, {106.0f, 106.0f}, {-120.0f, 0.0f}, skin.Govde);
-    b.Picture(p, "govde2", mid, {106.0f, 106.0f}, {-60.0f, 0.0f}, skin.Govde);
+    gui.moreGovdeUI = {&b.Picture(p, "govde3", mid, {106.0f, 106.0f}, {-120.0f, 0.0f}, skin.Govde),
+                       &b.Picture(p, "govde2", mid, {106.0f, 106.0f}, {-60.0f, 0.0f}, skin.Govde)};
     gui.govdeUI = &b.Picture(p, "govdeUI", mid, {106.0f, 106.0f}, {0.0f, 0.0f}, skin.Govde);
     gui.boynuz1UI = &b.Picture(p, "boynuz1UI", mid, {44.0f, 76.0f}, {120.0f, 38.0f}, skin.Boynuz);
     gui.boynuz1UI->GetTransform().SetLocalRotation(-80.0f);

@@ -91,6 +91,23 @@ inline constexpr Look OrangeButton{ButtonOrange, ButtonOrangeRim};
 inline constexpr Look BlueButton{ButtonBlue, ButtonBlueRim};
 inline constexpr Look PurpleButton{ButtonPurple, ButtonPurpleRim};
 inline constexpr Look GreyButton{ButtonGrey, ButtonGreyRim};
+inline constexpr Color ButtonGold = Color::Hex(0xE8B923);      // the skin worn: take it off
+inline constexpr Color ButtonGoldRim = Color::Hex(0x8C6A0C);
+inline constexpr Color ButtonRed = Color::Hex(0xD9534F);       // the three video-earned skins
+inline constexpr Color ButtonRedRim = Color::Hex(0x7A2422);
+inline constexpr Color ButtonSky = Color::Hex(0x38A9D9);
+inline constexpr Color ButtonSkyRim = Color::Hex(0x175E7D);
+inline constexpr Look GoldButton{ButtonGold, ButtonGoldRim};
+inline constexpr Look RedButton{ButtonRed, ButtonRedRim};
+inline constexpr Look SkyButton{ButtonSky, ButtonSkyRim};
+
+// The skin shop: its rows and tiles, the worn skin's tile in gold.
+inline constexpr Color ShelfBack{0.0f, 0.0f, 0.0f, 0.28f};
+inline constexpr Color ShelfRim{1, 1, 1, 0.12f};
+inline constexpr Color TileCard = Color::Hex(0x2A4A3C);
+inline constexpr Color TileCardRim = Color::Hex(0x5E8F78);
+inline constexpr Color TileCardWorn = Color::Hex(0x3E4A22);
+inline constexpr Color TileCardWornRim = Color::Hex(0xF6C343);
 
 // Boosters of the HUD.
 inline constexpr Color GhostBooster = Color::Hex(0xB9A7FF);

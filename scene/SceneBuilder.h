@@ -25,6 +25,7 @@ class Camera;
 class GUiManager;
 class LeaderboardManager;
 class nameScript;
+class SkinManager;
 
 // The snakes' looks: the default one and the recolourings the skin catalogue offers.
 struct SkinArt {
@@ -70,6 +71,8 @@ public:
     Transform* canvas = nullptr;      // the screen canvas every screen hangs from
     SceneObject* revivalPopUp = nullptr;
     SceneObject* earnedCoinPopUp = nullptr;
+    SkinManager* skins = nullptr;
+    Prefab* skinTile = nullptr;  // the template of a shop tile
 
     // A new template kept alive in `templates`.
     Prefab& NewTemplate(std::string name);

@@ -31,6 +31,10 @@ void BuildEndOfMatch(SceneBuilder& b);
 void BuildMatchEndFade(SceneBuilder& b);
 // RewardPopUps.cpp: the level-reached pop-up.
 void BuildLevelReachedPopUp(SceneBuilder& b);
+// SkinShop.cpp: the shop tile's template and the skin panel with its two rows of tiles.
+void BuildSkinShop(SceneBuilder& b);
+// CoinPanel.cpp: the panel for a player short of coins, with a video for free coins.
+void BuildCoinPanel(SceneBuilder& b);
 // RewardPopUps.cpp: the pop-up for coins earned with a video.
 void BuildEarnedCoinPopUp(SceneBuilder& b);
 // LaunchOverlay.cpp: the overlay over everything for the first seconds.

@@ -9,8 +9,14 @@
 namespace hs {
 
 namespace {
-constexpr int kVeteranSkins = 21;  // levels 5 to 105
+constexpr int kVeteranSkins = 24;  // levels 5 to 120, as far as the levels go
 constexpr int kPremiumSkins = 15;
+// Premium skins 13, 14 and 15 are earned with videos, one for each social button.
+struct VideoSkin {
+    int id;
+    SocialMedias medium;
+};
+constexpr VideoSkin kVideoSkins[] = {{13, SocialMedias::twitter}, {14, SocialMedias::facebook}, {15, SocialMedias::youtube}};
 }  // namespace
 
 void BuildSkinArt(SceneBuilder& b) {
@@ -19,7 +25,12 @@ void BuildSkinArt(SceneBuilder& b) {
     // Premium skins: the default look in fifteen other colours, more saturated.
     for (int k = 1; k <= kPremiumSkins; ++k)
         art.premium.push_back(Art::RecolorSkin(art.defaultSkin, 0.03f + static_cast<float>(k) * 0.0667f, 1.2f));
-    // Veteran skins, one for every fifth level up to 105: the default look in
+    for (const VideoSkin& v : kVideoSkins) {
+        Skin& s = art.premium[static_cast<size_t>(v.id - 1)];
+        s.isSocialReward = true;
+        s.socialMedia = v.medium;
+    }
+    // Veteran skins, one for every fifth level up to 120: the default look in
     // turning colours, brighter every round of the colour wheel.
     for (int k = 1; k <= kVeteranSkins; ++k)
         art.veteran.push_back(Art::RecolorSkin(art.defaultSkin, static_cast<float>(k) * 0.137f,

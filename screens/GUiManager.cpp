@@ -187,6 +187,8 @@ void GUiManager::SetSkinButtonUI(const Skin& skin) {
     if (boynuz2UI) boynuz2UI->sprite = skin.Boynuz;
     if (govdeUI) govdeUI->sprite = skin.Govde;
     if (kuyrukUI) kuyrukUI->sprite = skin.Kuyruk;
+    for (UIImage* segment : moreGovdeUI)
+        if (segment) segment->sprite = skin.Govde;
 }
 
 void GUiManager::AfterEarnCoinWithVideo() {
@@ -224,7 +226,10 @@ void GUiManager::ShowGrowBoosterTime(float fill) {
 }
 void GUiManager::ShowMatchScore(int best) { Write(yourScore, std::to_string(best)); }
 void GUiManager::ShowBestScore(int best) { Write(higheScoreEndGameTxt, std::to_string(best)); }
-void GUiManager::ShowCoins(int coins) { Write(coinCountTxt, std::to_string(coins)); }
+void GUiManager::ShowCoins(int coins) {
+    Write(coinCountTxt, std::to_string(coins));
+    for (UIText* t : moreCoinTxts) Write(t, std::to_string(coins));
+}
 
 void GUiManager::UseGhostBooster() { UseBooster(true); }
 void GUiManager::UseDoubleGrowBooster() { UseBooster(false); }

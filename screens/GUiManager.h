@@ -40,6 +40,7 @@ public:
     UIImage* boynuz1UI = nullptr;
     UIImage* boynuz2UI = nullptr;
     UIImage* kuyrukUI = nullptr;
+    std::vector<UIImage*> moreGovdeUI;  // the preview's other body segments, which wear the skin too
     SceneObject* videoButton = nullptr;
     // Coin display.
     SceneObject* coinInterface = nullptr;
@@ -92,10 +93,20 @@ public:
     Color newSkinProgresActiveColor = Color::Hex(0xF6C343);
     Color newSkinProgresPassiveColor = Color{1.0f, 1.0f, 1.0f, 0.18f};
     ParticleSystem* coinParticleNewXpLevel = nullptr;
+    // The skin panel.
+    UIText* skinPanelTitleTxt = nullptr;
+    UIText* buyUnLockTxt = nullptr;  // over the premium grid
+    UIText* upUnLockTxt = nullptr;   // over the veteran grid
+    // The coin panel.
+    UIText* coinTitle = nullptr;
+    UIText* coinPanelDecTxt = nullptr;
+    UIText* coinPanelVideoTxt = nullptr;
+    UIText* coinPanelCloseTxt = nullptr;
     // Coins earned with a video.
     SceneObject* earndCoinPopUp = nullptr;
     ParticleSystem* coinParticleEarndVideo = nullptr;
     SceneObject* coinBuyPanel = nullptr;
+    std::vector<UIText*> moreCoinTxts;  // the coins shown on the skin panel and the coin panel, beside coinCountTxt
     // The short notice over every screen, and its line.
     Notice* notice = nullptr;
     UIText* noticeTxt = nullptr;

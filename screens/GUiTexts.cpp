@@ -23,6 +23,9 @@ std::vector<UIText*> GUiTexts(const GUiManager& gui) {
         // Level-reached pop-up.
         gui.reachedXpLevelText, gui.rewordForNewXpLevelText, gui.nextXPSkinText, gui.getNewLevTxt, gui.rewardPlusTxt,
         gui.nextSkinTxt, gui.nextSkinLevelSuffixTxt, gui.levelReachedCloseTxt, gui.unLockSkinDec,
+        // The skin panel and the coin panel.
+        gui.skinPanelTitleTxt, gui.buyUnLockTxt, gui.upUnLockTxt, gui.coinTitle, gui.coinPanelDecTxt,
+        gui.coinPanelVideoTxt, gui.coinPanelCloseTxt,
         // Coins earned with a video.
         gui.earnedCoinTitleTxt, gui.earnedCoinAmountTxt, gui.earnedCoinCloseTxt,
         // The notice over every screen.
@@ -30,6 +33,8 @@ std::vector<UIText*> GUiTexts(const GUiManager& gui) {
     };
     std::vector<UIText*> set;
     for (UIText* t : fields)
+        if (t) set.push_back(t);
+    for (UIText* t : gui.moreCoinTxts)
         if (t) set.push_back(t);
     return set;
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 
 namespace hs {
@@ -14,11 +16,18 @@ class SceneObject;
 class Scene;
 class Transform;
 
+class InstanceMap;
+
 class Component {
 public:
     virtual ~Component() = default;
     // Instantiating a template copies its components.
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // After the whole tree is copied: a component whose fields name objects or
+    // components of its own template points them at their copies, as an
+    // engine's instantiation does (see InstanceMap). References to anything
+    // outside the template stay as they are.
+    virtual void OnCopied(const InstanceMap&) {}
 
     SceneObject& Object() const { return *m_object; }
     Transform& GetTransform() const;
@@ -44,6 +53,25 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+};
+
+// The objects and components of a template and their copies, while an
+// instance is made.
+class InstanceMap {
+public:
+    void Add(const void* original, void* copy) { m_pairs.emplace_back(original, copy); }
+    void Clear() { m_pairs.clear(); }
+    // The copy of `original` when it belongs to the copied tree, else `original` itself.
+    template <class T>
+    T* Of(T* original) const {
+        if (!original) return nullptr;
+        for (const auto& [from, to] : m_pairs)
+            if (from == original) return static_cast<T*>(to);
+        return original;
+    }
+
+private:
+    std::vector<std::pair<const void*, void*>> m_pairs;
 };
 
 }  // namespace hs

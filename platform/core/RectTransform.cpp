@@ -46,6 +46,18 @@ float RectTransform::StackedHeight() const {
     return h * GetTransform().LocalScale();
 }
 
+float RectTransform::RowWidth() const { return Current().sizeDelta.x * GetTransform().LocalScale(); }
+
+float RowLayout::LeftOf(const RectTransform& child) const {
+    float left = paddingLeft;
+    ForEachStacked(Object(), [&](const RectTransform& rt) {
+        if (&rt == &child) return false;
+        left += rt.RowWidth() + spacing;
+        return true;
+    });
+    return left;
+}
+
 float ColumnLayout::Height() const {
     float h = paddingTop + paddingBottom;
     int n = 0;
@@ -100,6 +112,10 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
             // In a column the stack decides the height at which the element sits.
             const float top = psize.y - column->TopOf(*this);
             pivotLocal.y = top - size.y * local * (1.0f - place.pivot.y);
+        }
+        if (const RowLayout* row = pt->Object().GetComponent<RowLayout>()) {
+            // In a row the line decides where across it sits.
+            pivotLocal.x = row->LeftOf(*this) + size.x * local * place.pivot.x;
         }
     }
     Vector2 pivotCanvas{parent.rect.x + pivotLocal.x * ps, parent.rect.y + pivotLocal.y * ps};

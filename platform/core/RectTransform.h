@@ -105,8 +105,9 @@ public:
 
     // The placement in use at the window's present shape.
     Placement Current() const;
-    // The height this element takes in a column.
+    // The height this element takes in a column, and the width it takes in a row.
     float StackedHeight() const;
+    float RowWidth() const;
 
 private:
     struct Frame {
@@ -129,6 +130,19 @@ public:
     float Height() const;
     // From the element's top edge down to the child's top edge.
     float TopOf(const RectTransform& child) const;
+};
+
+// Lines the active children of an element up from its left edge in sibling
+// order, each as wide as it is, as a shop's grid of tiles: moving a child in
+// the sibling order moves it in the row. The element keeps the width its
+// owner gives it.
+class RowLayout : public ComponentOf<RowLayout> {
+public:
+    float paddingLeft = 0.0f;
+    float spacing = 0.0f;
+
+    // From the element's left edge to the child's left edge.
+    float LeftOf(const RectTransform& child) const;
 };
 
 }  // namespace hs

@@ -36,9 +36,11 @@ void Scene::Adopt(SceneObject& obj) {
     for (auto& c : obj.m_components) c->Attach(*this);
 }
 
-SceneObject& Scene::Copy(const SceneObject& src, Transform* parent) {
+SceneObject& Scene::Copy(const SceneObject& src, Transform* parent, InstanceMap& map) {
     m_objects.push_back(std::make_unique<SceneObject>(src.name));
     SceneObject& obj = *m_objects.back();
+    map.Add(&src, &obj);
+    map.Add(&src.transform, &obj.transform);
     obj.m_active = src.m_active;
     if (parent) obj.transform.SetParent(parent, false);
     obj.transform.SetLocalPosition(src.transform.LocalPosition());
@@ -47,18 +49,25 @@ SceneObject& Scene::Copy(const SceneObject& src, Transform* parent) {
     for (const auto& c : src.m_components) {
         if (auto copy = c->Clone()) {
             copy->m_object = &obj;
+            map.Add(c.get(), copy.get());
             obj.m_components.push_back(std::move(copy));
         }
     }
-    for (int i = 0; i < src.transform.ChildCount(); ++i) Copy(src.transform.GetChild(i)->Object(), &obj.transform);
+    for (int i = 0; i < src.transform.ChildCount(); ++i)
+        Copy(src.transform.GetChild(i)->Object(), &obj.transform, map);
     return obj;
 }
 
 SceneObject& Scene::Instantiate(const SceneObject& templ, Vector3 position, float rotation, Transform* parent) {
     size_t first = m_objects.size();
-    SceneObject& root = Copy(templ, parent);
+    InstanceMap& map = m_instanceMap;  // kept between copies, so making an instance allocates no list
+    map.Clear();
+    SceneObject& root = Copy(templ, parent, map);
     root.transform.SetPosition(position);
     root.transform.SetLocalRotation(rotation);
+    for (size_t i = first; i < m_objects.size(); ++i)
+        for (const auto& c : m_objects[i]->Components()) c->OnCopied(map);
+    map.Clear();
     for (size_t i = first; i < m_objects.size(); ++i) Adopt(*m_objects[i]);
     return root;
 }

@@ -91,10 +91,11 @@ private:
     static void SweepOut(std::vector<Behaviour*>& list, bool Behaviour::*wants, bool Behaviour::*listed);
     void RunTimers();
     void RunRoutines();
-    SceneObject& Copy(const SceneObject& src, Transform* parent);
+    SceneObject& Copy(const SceneObject& src, Transform* parent, InstanceMap& map);
     void Adopt(SceneObject& obj);
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;
+    InstanceMap m_instanceMap;
     std::vector<Behaviour*> m_behaviours;
     std::vector<Behaviour*> m_updating;  // those with a per-frame step to run
     std::vector<Behaviour*> m_drawSteps;  // those with something to show before a draw

@@ -237,6 +237,13 @@ void ScrollRect::OnScroll(const PointerEventData& e) {
     m_wheelElapsed = 0.0f;
 }
 
+void ScrollRect::OnCopied(const InstanceMap& map) {
+    content = map.Of(content);
+    m_pointer = kNoPointer;
+    m_samples.clear();
+    Stop();
+}
+
 void ScrollRect::Update() {
     const float dt = Time::deltaTime;
     if (!content || !View() || Dragging() || dt <= 0.0f) return;

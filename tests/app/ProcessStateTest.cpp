@@ -28,6 +28,7 @@
 #include "platform/core/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progression/Items.h"
+#include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
 #include "screens/GUiManager.h"
@@ -59,6 +60,7 @@ std::vector<Value> Instances() {
         {"MyAdsManager", "_instance", [] {}, [] { return MyAdsManager::_instance == nullptr; }},
         {"AnalyticLogManager", "instance", [] {}, [] { return AnalyticLogManager::instance == nullptr; }},
         {"Camera", "main", [] {}, [] { return Camera::main == nullptr; }},
+        {"SkinGridItem", "instance", [] {}, [] { return SkinGridItem::instance == nullptr; }},
     };
 }
 
@@ -73,6 +75,8 @@ std::vector<Value> PlainValues() {
          [] { return FireJoystick::direction.x == 0.0f && FireJoystick::direction.y == 0.0f; }},
         {"FireJoystick", "angle", [] { FireJoystick::angle = 90.0f; }, [] { return FireJoystick::angle == 0.0f; }},
         {"FireJoystick", "isDown", [] { FireJoystick::isDown = true; }, [] { return !FireJoystick::isDown; }},
+        {"SkinGridItem", "isCanPlayButSou", [] { SkinGridItem::isCanPlayButSou = true; },
+         [] { return !SkinGridItem::isCanPlayButSou; }},
         {"Player", "isCanPlayEatSou", [] { Player::isCanPlayEatSou = true; }, [] { return !Player::isCanPlayEatSou; }},
         {"GameManager", "enemyCount", [] { GameManager::enemyCount = 1000; }, [] { return GameManager::enemyCount == 20; }},
         {"Input", "keys and text", [] {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Button.h"
+#include "platform/core/Graphic.h"
 #include "platform/core/ParticleSystem.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/RectTransform.h"
@@ -73,6 +74,13 @@ bool Overlap(const PixelRect& a, const PixelRect& b, float slack) {
     const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
     const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
     return w > slack && h > slack;
+}
+
+// A pop-up dims what lies under it: a plain, translucent picture over the
+// whole window. A screen of its own (the skin panel) covers it instead.
+bool IsDim(const SceneObject& o) {
+    const UIImage* image = o.GetComponent<UIImage>();
+    return image && !image->sprite && image->color.a < 1.0f;
 }
 
 // Part of an effect that flies over the screen, as the coins of a burst do.
@@ -164,7 +172,8 @@ std::vector<std::string> CheckLayout(const std::vector<Drawn>& recorded, const L
     for (const auto& [layer, entries] : layers) {
         bool popUp = false;
         for (const Drawn* d : entries)
-            popUp = popUp || (d->object == layer && d->kind != Kind::Text && Inside(window, d->rect, O::kEdgeSlack));
+            popUp = popUp || (d->object == layer && d->kind != Kind::Text && Inside(window, d->rect, O::kEdgeSlack) &&
+                              IsDim(*d->object));
         if (!popUp) continue;
         popUps.push_back(layer);
         for (const Drawn* d : entries)

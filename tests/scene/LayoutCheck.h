@@ -44,8 +44,9 @@ struct LayoutCheckOptions {
 //   flies with a particle system (the coins of a burst).
 // - A screen under a pop-up shows around the pop-up's card wherever it ends;
 //   only the buttons of pop-ups are held to the rule below.
-// - Across layers: a pop-up layer is one whose own picture covers the window
-//   (its dim); its cards are its direct children with a picture. A button of
+// - Across layers: a pop-up layer is one whose own picture is a translucent
+//   dim over the whole window (a full-screen panel such as the skin shop is a
+//   screen, not a pop-up); its cards are its direct children with a picture. A button of
 //   a pop-up drawn before it is either wholly under such a card or wholly
 //   clear of it, never half hidden.
 std::vector<std::string> CheckLayout(const std::vector<SdlRenderer::DrawnElement>& drawn,

@@ -13,6 +13,8 @@
 #include "match/LeaderboardManager.h"
 #include "match/nameScript.h"
 #include "platform/core/InputField.h"
+#include "progression/SkinGridItem.h"
+#include "progression/SkinManager.h"
 #include "screens/GUiManager.h"
 #include "screens/GUiTexts.h"
 #include "tests/match/ArenaFixture.h"
@@ -32,6 +34,13 @@ protected:
             set.insert(field->textComponent);
             set.insert(field->placeholder);
         }
+        // Each shop tile's own texts.
+        for (const auto* list : {&SkinManager::instance->premiumSkinItems, &SkinManager::instance->veteranSkinItems})
+            for (const SkinGridItem* tile : *list)
+                for (const UIText* t : {tile->coinTxt, tile->levelTxt, tile->youtube_Times, tile->facebook_Times,
+                                        tile->twitter_Times, tile->cancelTxt, tile->useTxt, tile->freeTxt,
+                                        tile->freeTxt_1, tile->freeTxt_2, tile->unbuyableTxt})
+                    set.insert(t);
         return set;
     }
 

@@ -158,5 +158,30 @@ TEST(ColumnLayout, StacksActiveChildrenAndTakesTheirHeight) {
     EXPECT_NEAR(last.y + last.height + 10.0f, parts[0]->WorldRect().y, 1e-2f);
 }
 
+// A row lines its children up by sibling order; moving one to the front moves it in the row.
+TEST(RowLayout, LinesChildrenUpBySiblingOrder) {
+    Scene scene;
+    SceneObject& canvas = scene.CreateObject("canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& grid = scene.CreateObject("grid", &canvas.transform);
+    auto& gridRect = grid.AddComponent<RectTransform>();
+    gridRect.Anchor({0.0f, 0.5f}, {3 * 525.0f, 732.0f});
+    grid.AddComponent<RowLayout>();
+    RectTransform* tiles[3];
+    for (auto& t : tiles) {
+        SceneObject& o = scene.CreateObject("tile", &grid.transform);
+        t = &o.AddComponent<RectTransform>();
+        t->AnchorCentered({0.0f, 0.5f}, {525.0f, 732.0f}, {});
+    }
+    const float left = gridRect.WorldRect().x;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(tiles[i]->WorldRect().x, left + 525.0f * static_cast<float>(i), 1e-2f);
+    EXPECT_NEAR(tiles[0]->WorldRect().Center().y, gridRect.WorldRect().Center().y, 1e-2f);
+    tiles[2]->GetTransform().SetSiblingIndex(0);
+    EXPECT_NEAR(tiles[2]->WorldRect().x, left, 1e-2f);
+    EXPECT_NEAR(tiles[0]->WorldRect().x, left + 525.0f, 1e-2f);
+    tiles[0]->Object().SetActive(false);  // a hidden child takes no room
+    EXPECT_NEAR(tiles[1]->WorldRect().x, left + 525.0f, 1e-2f);
+}
+
 }  // namespace
 }  // namespace hs

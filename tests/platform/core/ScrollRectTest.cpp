@@ -462,6 +462,18 @@ TEST_F(ScrollFixture, ASwitchedOffViewStaysStillAndLeavesItsButtonsTheirPointer)
     EXPECT_EQ(clicked, std::vector<int>{0});
 }
 
+TEST_F(ScrollFixture, ACopyOfTheViewSlidesItsOwnRow) {
+    SceneObject& copy = scene.Instantiate(view->Object(), {}, 0.0f, &canvas.transform);
+    ScrollRect* other = copy.GetComponent<ScrollRect>();
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other->content, nullptr);
+    EXPECT_NE(other->content, content);
+    EXPECT_EQ(&other->content->Object().transform, copy.transform.GetChild(0));
+    other->SetNormalizedPosition(1.0f);
+    EXPECT_NEAR(Scrolled(), 0.0f, 1e-3f);
+    EXPECT_NEAR(other->NormalizedPosition(), 1.0f, 1e-5f);
+}
+
 // What is clipped away is not there to press: a tile half out of the view
 // takes presses on its visible half only, and masks inside masks keep what
 // both show.
