@@ -12,7 +12,8 @@
 // travelled kDragThreshold; then the view takes the pointer over and the
 // button lets go without clicking (the event system's DragTaker rule).
 // Presses on the rest of the content drag the view at once. A press while
-// the view still moves stops it and is not a tap.
+// the view still moves stops it and is not a tap. Switched off (`enabled`
+// false) it takes no pointer and no wheel, and its buttons keep theirs.
 //
 // Everything runs on the game clock: the engine's pointer dispatch moves the
 // content during a drag, the per-frame step does the fling, the spring back
