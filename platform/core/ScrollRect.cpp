@@ -49,6 +49,10 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
     return out;
 }
 
+// Nearer an end than this (canvas units) is on it: floats on a long row do
+// not land exactly, and the spring need not chase the last bit.
+constexpr float kSettled = 0.01f;
+
 // Quick start, gentle arrival, as the tweens do.
 float EaseOut(float f) { return 1.0f - (1.0f - f) * (1.0f - f); }
 
@@ -164,8 +168,10 @@ Vector2 ScrollRect::ReleaseVelocity() const {
     return v;
 }
 
+// Switched off (enabled false), the view is a still picture: it takes no
+// pointer and lets its buttons have theirs.
 void ScrollRect::OnPointerDown(const PointerEventData& e) {
-    if (!content || Dragging()) return;
+    if (!content || !enabled || Dragging()) return;
     BeginDrag(e.pointerId, e.position);
 }
 
@@ -190,14 +196,14 @@ void ScrollRect::OnPointerCancel(const PointerEventData& e) {
 }
 
 bool ScrollRect::TakePress(const PointerEventData&) {
-    if (!content || Dragging()) return false;
+    if (!content || !enabled || Dragging()) return false;
     const bool moving = velocity.Magnitude() > kRestSpeed || m_wheeling;
     Stop();
     return moving;
 }
 
 bool ScrollRect::TakeDrag(const PointerEventData& e) {
-    if (!content || Dragging()) return false;
+    if (!content || !enabled || Dragging()) return false;
     // A drag mostly across a one-way list is not for it.
     const Vector2 d = e.position - e.pressPosition;
     if (horizontal && !vertical && std::fabs(d.x) < std::fabs(d.y)) return false;
@@ -209,7 +215,7 @@ bool ScrollRect::TakeDrag(const PointerEventData& e) {
 
 void ScrollRect::OnScroll(const PointerEventData& e) {
     const RectTransform* view = View();
-    if (!content || !view || Dragging()) return;
+    if (!content || !view || !enabled || Dragging()) return;
     // A one-way list takes whichever wheel turns more: the usual wheel
     // scrolls a row of tiles too. Turning away from the player goes towards
     // the start, as it does in a page.
@@ -231,6 +237,13 @@ void ScrollRect::OnScroll(const PointerEventData& e) {
     m_wheelElapsed = 0.0f;
 }
 
+void ScrollRect::OnCopied(const InstanceMap& map) {
+    content = map.Of(content);
+    m_pointer = kNoPointer;
+    m_samples.clear();
+    Stop();
+}
+
 void ScrollRect::Update() {
     const float dt = Time::deltaTime;
     if (!content || !View() || Dragging() || dt <= 0.0f) return;
@@ -249,7 +262,7 @@ void ScrollRect::Update() {
             continue;
         }
         const float over = Overshoot(axis);
-        if (over != 0.0f) {
+        if (std::fabs(over) > kSettled) {
             // Past an end, or the ends moved (the list got shorter): spring
             // back, carrying the fling's speed into the bounce.
             if (elasticity <= 0.0f) {
@@ -259,7 +272,7 @@ void ScrollRect::Update() {
             }
             const float target = over;
             float moved = SmoothDamp(0.0f, target, speed, elasticity, dt);
-            if (std::fabs(target - moved) < 0.01f && std::fabs(speed) < 1.0f) {
+            if (std::fabs(target - moved) < kSettled && std::fabs(speed) < 1.0f) {
                 moved = target;
                 speed = 0.0f;
             }

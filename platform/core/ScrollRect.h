@@ -38,7 +38,7 @@ public:
     // How far a pointer pressed on a button may travel and still be a tap.
     static constexpr float kDragThreshold = 24.0f;
 
-    RectTransform* content = nullptr;  // not carried over to a template's copies: set it on each
+    RectTransform* content = nullptr;  // a copy of the view slides the copy of its content
     bool horizontal = true;
     bool vertical = false;
     float decelerationRate = 0.135f;  // share of a fling's speed left after a second
@@ -54,6 +54,8 @@ public:
     bool Dragging() const { return m_pointer != kNoPointer; }
 
     void Update() override;
+    // A copy starts at rest, with its own content.
+    void OnCopied(const InstanceMap& map) override;
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;

@@ -208,8 +208,9 @@ bool SdlBackend::PumpEvents(Engine& engine) {
                 break;
             case SDL_MOUSEWHEEL: {
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-                // Notches as the wheel turned them (fractions from smooth wheels and touchpads),
-                // the way the player's system is set to scroll.
+                // Notches as the wheel turned them (fractions from smooth wheels and touchpads).
+                // A flipped wheel (natural scrolling) reports its turns the other way round;
+                // turned back, +y is always a notch away from the player, as PointerInput says.
                 const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                 engine.QueuePointer({PointerPhase::Scroll, 0, MouseToCanvas(e.wheel.mouseX, e.wheel.mouseY),
                                      Vector2{e.wheel.preciseX, e.wheel.preciseY} * flip});

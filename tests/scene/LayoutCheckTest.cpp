@@ -10,6 +10,7 @@
 #include "platform/core/Button.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Graphic.h"
+#include "platform/core/RectMask.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -168,6 +169,29 @@ std::vector<Case> Cases() {
              Box(s, Stretched(s, &c, "P"), "K", {540, 500}, {800, 400});
          },
          {}, ""},
+        // A scroll view's tiles count by what its mask keeps of them: one
+        // half out of the view does not overlap what lies beside the view,
+        // nor one scrolled out of the window leave it; the parts that show
+        // are held to the rules.
+        {"MaskedTilesAreJudgedByWhatShows",
+         [](Scene& s, Transform& c) {
+             SceneObject& l = Stretched(s, &c, "L");
+             SceneObject& view = Box(s, l, "V", {540, 1000}, {400, 400});  // 340 to 740 across
+             view.AddComponent<RectMask>();
+             Box(s, view, "HalfOut", {400, 200}, {400, 200});  // 540 to 940, the view shows to 740
+             Box(s, view, "Away", {3000, 200}, {400, 200});
+             Box(s, l, "Beside", {900, 1000}, {200, 200});  // 800 to 1000
+         },
+         {}, ""},
+        {"MaskedTilesOverlappingInTheView",
+         [](Scene& s, Transform& c) {
+             SceneObject& l = Stretched(s, &c, "L");
+             SceneObject& view = Box(s, l, "V", {540, 1000}, {400, 400});
+             view.AddComponent<RectMask>();
+             Box(s, view, "T", {0, 200}, {300, 200});    // 190 to 490, the view shows from 340
+             Box(s, view, "U", {200, 200}, {200, 200});  // 440 to 640
+         },
+         {"test 562x1002: overlap: L/V/T [170,452 75x100] and L/V/U [220,452 100x100]"}, ""},
         {"OnlyTheOverlaysLayer",
          [](Scene& s, Transform& c) {
              SceneObject& l = Stretched(s, &c, "L");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Button.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Engine.h"
@@ -12,11 +14,26 @@ namespace {
 
 class Recorder : public ComponentOf<Recorder>, public PointerHandler {
 public:
-    int downs = 0, drags = 0, ups = 0;
+    int downs = 0, drags = 0, ups = 0, cancels = 0;
     Vector2 last;
     void OnPointerDown(const PointerEventData& e) override { ++downs; last = e.position; }
     void OnDrag(const PointerEventData& e) override { ++drags; last = e.position; }
     void OnPointerUp(const PointerEventData& e) override { ++ups; last = e.position; }
+    void OnPointerCancel(const PointerEventData&) override { ++cancels; }
+};
+
+// A parent that takes pointers from its children's handlers as it is told.
+class Taker : public ComponentOf<Taker, Recorder>, public DragTaker {
+public:
+    bool takesPress = false;
+    bool takesDrag = true;
+    int offers = 0;
+    bool TakePress(const PointerEventData&) override { return takesPress; }
+    bool TakeDrag(const PointerEventData&) override {
+        ++offers;
+        return takesDrag;
+    }
+    float DragThreshold() const override { return 24.0f; }
 };
 
 class UiFixture : public ::testing::Test {
@@ -128,6 +145,51 @@ TEST_F(UiFixture, ButtonsClickOnReleaseOverThemAndNotWhenDisabled) {
     Send(PointerPhase::Up, 0, c);
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(o.transform.LocalScale(), 1.0f);
+}
+
+// A handler under a DragTaker keeps its pointer until the taker takes it:
+// at the press, or once when the pointer first passes the taker's threshold.
+// Taken, the handler is cancelled and hears no more; the taker gets the rest.
+TEST_F(UiFixture, ATakerAboveAHandlerTakesItsPointerOnlyWhenItAsks) {
+    struct Counts {
+        int downs, drags, ups, cancels;
+    };
+    struct Case {
+        const char* name;
+        bool takesPress;
+        bool takesDrag;
+        std::vector<float> moves;  // across, from the press
+        Counts child;
+        Counts taker;
+        int offers;
+    };
+    const Case cases[] = {
+        {"within_the_threshold", false, true, {10, 20, -20}, {1, 3, 1, 0}, {0, 0, 0, 0}, 0},
+        {"past_it_taken", false, true, {10, 30, 50}, {1, 1, 0, 1}, {0, 1, 1, 0}, 1},
+        {"past_it_refused", false, false, {10, 30, 50, 100}, {1, 4, 1, 0}, {0, 0, 0, 0}, 1},
+        {"taken_at_the_press", true, true, {10, 30}, {0, 0, 0, 0}, {1, 2, 1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& parent = Element(nullptr, {0.5f, 0.5f}, {600.0f, 600.0f});
+        auto& taker = parent.AddComponent<Taker>();
+        taker.takesPress = c.takesPress;
+        taker.takesDrag = c.takesDrag;
+        auto& child = Element(&parent.transform, {0.5f, 0.5f}, {100.0f, 100.0f}).AddComponent<Recorder>();
+        const Vector2 at{540.0f, 960.0f};
+        Send(PointerPhase::Down, 0, at);
+        for (float x : c.moves) Send(PointerPhase::Move, 0, at + Vector2{x, 0.0f});
+        Send(PointerPhase::Up, 0, at);
+        EXPECT_EQ(child.downs, c.child.downs);
+        EXPECT_EQ(child.drags, c.child.drags);
+        EXPECT_EQ(child.ups, c.child.ups);
+        EXPECT_EQ(child.cancels, c.child.cancels);
+        EXPECT_EQ(taker.downs, c.taker.downs);
+        EXPECT_EQ(taker.drags, c.taker.drags);
+        EXPECT_EQ(taker.ups, c.taker.ups);
+        EXPECT_EQ(taker.offers, c.offers);
+        parent.SetActive(false);
+    }
 }
 
 }  // namespace

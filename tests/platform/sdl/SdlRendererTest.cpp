@@ -12,6 +12,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/Graphic.h"
 #include "platform/core/ParticleSystem.h"
+#include "platform/core/RectMask.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -261,6 +262,31 @@ const std::vector<Case>& Cases() {
              AddImage(s, AddCanvas(s, 1), {400, 400}, kBlue);
          },
          {{54, 96, kRed}}},
+        // A mask 400 units square in the middle (about 38 pixels): a wide
+        // picture under it shows only inside it; a sibling after the mask is
+        // drawn whole again.
+        {"ui_mask_clips_its_branch", 108, 192,
+         [](Scene& s) {
+             Transform& canvas = AddCanvas(s);
+             SceneObject& mask = AddElement(s, canvas, {400, 400});
+             mask.AddComponent<RectMask>();
+             AddImage(s, mask.transform, {1000, 200}, kRed);
+             AddImage(s, canvas, {1000, 100}, kBlue).Object().GetComponent<RectTransform>()->anchoredPosition = {0, -600};
+         },
+         {{54, 96, kRed}, {40, 96, kRed}, {68, 96, kRed}, {28, 96, kBlack}, {80, 96, kBlack}, {10, 154, kBlue},
+          {98, 154, kBlue}}},
+        // A mask inside a mask keeps what both show: the outer in the middle,
+        // the inner half a mask to the right.
+        {"ui_nested_masks_intersect", 108, 192,
+         [](Scene& s) {
+             SceneObject& outer = AddElement(s, AddCanvas(s), {400, 400});
+             outer.AddComponent<RectMask>();
+             SceneObject& inner = AddElement(s, outer.transform, {400, 400});
+             inner.GetComponent<RectTransform>()->anchoredPosition = {200, 0};
+             inner.AddComponent<RectMask>();
+             AddImage(s, inner.transform, {1000, 1000}, kRed);
+         },
+         {{64, 96, kRed}, {64, 86, kRed}, {44, 96, kBlack}, {84, 96, kBlack}, {64, 70, kBlack}, {64, 122, kBlack}}},
         {"ui_over_the_world", 108, 192,
          [](Scene& s) {
              AddImage(s, AddCanvas(s, -5), {400, 400}, kRed);
@@ -589,6 +615,51 @@ TEST(SdlRendererRecording, NotesEachElementWhereItWasDrawn) {
     EXPECT_GT(t.textRect.w, 50.0f);
     EXPECT_LT(t.textRect.w, 400.0f);
     EXPECT_GT(t.textRect.h, 40.0f);
+}
+
+// Under a mask the record says what shows: each element with the masks'
+// rectangle; one wholly clipped away is noted but not drawn.
+TEST(SdlRendererRecording, NotesTheMasksClip) {
+    Scene scene;
+    Transform& canvas = AddCanvas(scene);
+    SceneObject& mask = AddElement(scene, canvas, {400, 400});
+    mask.AddComponent<RectMask>();
+    UIImage& half = AddImage(scene, mask.transform, {600, 100}, kRed);
+    UIImage& away = AddImage(scene, mask.transform, {100, 100}, kGreen);
+    away.Object().GetComponent<RectTransform>()->anchoredPosition = {400.0f, 0.0f};  // in the window, out of the mask
+    UIImage& after = AddImage(scene, canvas, {100, 100}, kBlue);
+
+    const int oldW = Screen::width;
+    const int oldH = Screen::height;
+    Screen::width = 562;  // half a pixel per canvas unit, the middle at (281, 501)
+    Screen::height = 1002;
+    SoftwareTarget target(562, 1002);
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    SdlRenderer renderer(target.Renderer());
+    std::vector<SdlRenderer::DrawnElement> drawn;
+    renderer.RecordInto(&drawn);
+    renderer.Draw(scene);
+    target.Flush();
+    Screen::width = oldW;
+    Screen::height = oldH;
+
+    ASSERT_EQ(drawn.size(), 3u);
+    const auto& h = drawn[0];
+    EXPECT_EQ(h.object, &half.Object());
+    EXPECT_TRUE(h.clipped);
+    EXPECT_FLOAT_EQ(h.rect.x, 131.0f);  // the whole picture
+    EXPECT_FLOAT_EQ(h.rect.w, 300.0f);
+    EXPECT_FLOAT_EQ(h.clip.x, 181.0f);  // and the part the mask keeps
+    EXPECT_FLOAT_EQ(h.clip.y, 401.0f);
+    EXPECT_FLOAT_EQ(h.clip.w, 200.0f);
+    EXPECT_FLOAT_EQ(h.clip.h, 200.0f);
+    EXPECT_EQ(drawn[1].object, &away.Object());
+    EXPECT_TRUE(drawn[1].clipped);
+    EXPECT_FALSE(drawn[1].offScreen);
+    EXPECT_EQ(drawn[2].object, &after.Object());
+    EXPECT_FALSE(drawn[2].clipped);
+    EXPECT_EQ(renderer.LastFrame().images, 2);  // the one clipped away cost nothing
+    EXPECT_EQ(target.Pixel(281 + 200, 501), Image::Pack(Color::Black()));  // where it would be: nothing drawn
 }
 
 }  // namespace
