@@ -24,6 +24,8 @@ void AnalyticLogManager::ClassicModeStartCount() { Send("ClassicMode:StartTime")
 void AnalyticLogManager::ClassicModeRewardedStartCount() { Send("ClassicMode:RewardedStartTime"); }
 void AnalyticLogManager::GhostBoosterUse() { Send("Purchase:InGameItem:GhostBoosterUse"); }
 void AnalyticLogManager::GrowBoosterUse() { Send("Purchase:InGameItem:GrowBoosterUse"); }
+void AnalyticLogManager::GhostBoosterBuy() { Send("Purchase:InGameItem:GhostBoosterBuy"); }
+void AnalyticLogManager::GrowBoosterBuy() { Send("Purchase:InGameItem:GrowBoosterBuy"); }
 void AnalyticLogManager::ClassicScore(int score) { Send("ClassicMode:Score", static_cast<float>(score)); }
 void AnalyticLogManager::ClassicSurviveTime(int t) { Send("ClassicMode:SurviveTime", static_cast<float>(t)); }
 void AnalyticLogManager::ClassicKillCount(int n) { Send("ClassicMode:KillCount", static_cast<float>(n)); }

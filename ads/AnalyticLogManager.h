@@ -19,6 +19,8 @@ public:
     void ClassicModeRewardedStartCount();
     void GhostBoosterUse();
     void GrowBoosterUse();
+    void GhostBoosterBuy();
+    void GrowBoosterBuy();
     void ClassicScore(int score);
     void ClassicSurviveTime(int surviveTime);
     void ClassicKillCount(int killCount);

@@ -7,6 +7,7 @@
 #include "progression/Items.h"
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
+#include "screens/GUiManager.h"
 
 namespace hs {
 
@@ -59,8 +60,11 @@ void MyAdsManager::onVideoComplete(int adTypeNum) {
             AddAudioTimes("视频累计奖励");
             break;
         case RewardKind::GhostBooster:
+            GetGhost("幽灵道具奖励");
+            break;
         case RewardKind::DoubleGrowBooster:
-            break;  // these rewards arrive with the booster pop-up
+            GetGrow("2倍发育速度奖励");
+            break;
     }
 }
 
@@ -91,6 +95,18 @@ void MyAdsManager::DoubleReward(const std::string& rewardName) {
 
 void MyAdsManager::AddAudioTimes(const std::string& rewardName) {
     Log::Write("视频累计奖励" + rewardName);
+    AddLookAudioTime();
+}
+
+void MyAdsManager::GetGhost(const std::string& rewardName) {
+    Log::Write("幽灵道具奖励" + rewardName);
+    if (GUiManager* gui = GUiManager::instance) gui->GrantBoosterForVideo(true);
+    AddLookAudioTime();
+}
+
+void MyAdsManager::GetGrow(const std::string& rewardName) {
+    Log::Write("2倍发育速度奖励" + rewardName);
+    if (GUiManager* gui = GUiManager::instance) gui->GrantBoosterForVideo(false);
     AddLookAudioTime();
 }
 

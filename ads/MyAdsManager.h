@@ -30,6 +30,9 @@ public:
     // Rows of the translation table, one text per language.
     std::array<std::string, 8> lan_8{"使用", "use", "Надеть", "Porter", "Anlegen", "استخدام", "Pakai", "Usar"};
     std::array<std::string, 8> lan_9{"取消", "cancel", "Снять", "Retirer", "Ablegen", "إلغاء", "Lepas", "Quitar"};
+    std::array<std::string, 8> lan_28{"观看视频", "Watch the video", "Смотреть видео", "Voir la vidéo", "Video ansehen", "شاهد الفيديو", "Tonton video", "Ver el vídeo"};
+    std::array<std::string, 8> lan_29{"剩余（", "The remaining (", "Осталось (", "Restant (", "Übrig (", "المتبقي (", "Tersisa (", "Quedan ("};
+    std::array<std::string, 8> lan_35{"明天再来\n\t\t看吧！", "Check back tomorrow!", "Приходите завтра!", "Revenez demain !", "Morgen wieder!", "عد غدًا!", "Kembali besok!", "¡Vuelve mañana!"};
     std::array<std::string, 8> lan_22{"经验", "experience", "опыта", "expérience", "Erfahrung", "خبرة", "pengalaman", "experiencia"};
     // The default-name row.
     std::array<std::string, 8> lan_36{"小角蛇", "Little Horn", "Рожок", "Petite Corne", "Hörnchen", "قرن صغير", "Tanduk Kecil", "Cuernito"};
@@ -52,6 +55,8 @@ public:
     void CertainLengthStart(const std::string& rewardName);
     void DoubleReward(const std::string& rewardName);
     void AddAudioTimes(const std::string& rewardName);
+    void GetGhost(const std::string& rewardName);
+    void GetGrow(const std::string& rewardName);
     void Resurgence(const std::string& rewardName);
 
 private:

@@ -13,11 +13,13 @@
 #include "app/HeadlessReport.h"
 #include "app/LogFile.h"
 #include "app/Settings.h"
+#include "app/SystemClock.h"
 #include "ads/MyAdsManager.h"
 #include "platform/core/Browser.h"
 #include "platform/net/OpenAddress.h"
 #include "screens/GUiManager.h"
 #include "app/ScreenTour.h"
+#include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextAssets.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -79,6 +81,7 @@ int RunGame(const Options& o, const std::string& argv0) {
     SessionOptions so;
     so.opponents = o.opponents;
     so.assetFolder = assets;
+    so.date = o.date;
     std::unique_ptr<SqliteStore> profile = folder.empty() ? nullptr : SqliteStore::Open(folder);
     so.store = profile.get();
     Settings settings = Settings::Load(folder);
@@ -110,6 +113,9 @@ int RunGame(const Options& o, const std::string& argv0) {
     }
     SdlBackend& backend = *window;
     so.seed = o.seed.value_or(FreshSeed());
+    // The player's days are the machine's, unless --date holds the clock.
+    LocalClock::SetSource(SystemLocalTime);
+    so.systemClock = true;
     GameSession session(so);
     ApplySettings(settings);
     Browser::SetOpener(OpenAddressInBrowser);

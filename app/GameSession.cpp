@@ -6,6 +6,7 @@
 #include "platform/core/TextAssets.h"
 
 #include "match/GameManager.h"
+#include "platform/core/LocalClock.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
@@ -33,6 +34,8 @@ GameSession::GameSession(const SessionOptions& options) {
     GameManager::enemyCount = options.opponents;
     KeyValueStore::current = options.store ? options.store : &m_memoryStore;
     Random::InitState(options.seed);
+    if (options.date) LocalClock::Set(*options.date);
+    else if (options.systemClock) LocalClock::UseSystem();
 
     InstallAssetFolder(options.assetFolder);
     m_engine = std::make_unique<Engine>();

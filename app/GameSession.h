@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LocalClock.h"
 #include "platform/core/MemoryStore.h"
 #include "platform/core/Prefab.h"
 #include "scene/ArenaScene.h"
@@ -24,6 +26,12 @@ struct SessionOptions {
     int opponents = 20;                 // the game keeps twenty; stress runs change it
     KeyValueStore* store = nullptr;     // none: a fresh in-memory profile
     std::string assetFolder = HORNSNAKE_ASSET_DIR;  // the source tree's assets
+    // The local clock, decided before the scene is built (its components may
+    // read the day as they start): fixed at `date` when given, else following
+    // the clock's installed source with `systemClock` (the window), else fixed
+    // at LocalClock::kDefault (tests, headless runs).
+    std::optional<LocalDateTime> date;
+    bool systemClock = false;
 };
 
 class GameSession {

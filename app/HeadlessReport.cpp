@@ -87,6 +87,13 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
     out["unlockedPremium"] = UnlockedIds(Items::unlockedPrimativeSkins());
     out["unlockedVeteran"] = UnlockedIds(Items::unlockedExperienceSkins());
     out["lookAudioTimes"] = Items::Get(StoreKeys::lookAudioTimesSave);
+    // The boosters: the stocks, and the day's videos as stored.
+    out["ghostBoosters"] = Items::ghostBoosterYouHave();
+    out["growBoosters"] = Items::doubleGrowBoosterYouHave();
+    const std::string day = Items::Get(StoreKeys::signDataSave);
+    out["boosterVideos"] = {{"ghost", Items::Get(StoreKeys::getTimesGhostSave)},
+                            {"grow", Items::Get(StoreKeys::getTimesGrowSave)},
+                            {"day", day.substr(0, 10)}};
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -28,6 +28,11 @@ const std::array kOptions = {
                 .defaultValue = "1 headless, a fresh one in the window",
                 .help = "seed of the game's random numbers",
                 .field = &Options::seed},
+    OptionEntry{.name = "--date", .kind = K::DateTime, .value = "\"YYYY-MM-DD HH:MM:SS\"",
+                .needs = "a date and time", .defaultValue = "2026-01-01 12:00:00 headless, the local time in the window",
+                .help = "the local date and time the day's rules count by (videos a day), standing still for "
+                        "the whole run",
+                .field = &Options::date},
     OptionEntry{.name = "--play",
                 .help = "press the start button on the first frame and let an autopilot steer the snake "
                         "with the movement stick",
@@ -89,6 +94,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string RangeText(const OptionEntry& e) {
     if (e.kind == K::Unsigned) return "a whole number of 0 or more";
+    if (e.kind == K::DateTime) return "a date and time of the calendar as YYYY-MM-DD HH:MM:SS";
     if (!e.max) return "a whole number of " + std::to_string(e.min) + " or more";
     return "a whole number from " + std::to_string(e.min) + " to " + std::to_string(*e.max);
 }
@@ -110,6 +116,12 @@ std::string Store(const OptionEntry& e, const std::string& value, Options& o) {
         uint64_t n = 0;
         if (!ParseNumber(value, n)) return bad;
         if (auto f = std::get_if<std::optional<uint64_t> Options::*>(&e.field)) o.*(*f) = n;
+        break;
+    }
+    case K::DateTime: {
+        const std::optional<LocalDateTime> at = LocalClock::FromText(value);
+        if (!at) return bad;
+        if (auto f = std::get_if<std::optional<LocalDateTime> Options::*>(&e.field)) o.*(*f) = at;
         break;
     }
     case K::Text:

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/LocalClock.h"
+
 namespace hs {
 
 struct Options {
@@ -29,6 +31,7 @@ struct Options {
     std::string profile;               // folder of the saved profile; empty: the per-user folder
     std::string assets;                // folder of the text assets; empty: looked for (see AssetFolder.h)
     std::vector<std::string> settings; // --set key=value overrides of settings.json
+    std::optional<LocalDateTime> date; // the local clock stands at this time; none: see RunGame
     bool verbose = false;              // every log line on the terminal, not only warnings and errors
     bool help = false;
 };
@@ -42,6 +45,7 @@ enum class OptionKind {
     Text,
     File,
     Folder,
+    DateTime,  // a local date and time, "YYYY-MM-DD HH:MM:SS" (LocalClock::FromText)
 };
 
 // One option of the command line. `field` is where the value lands in
@@ -50,7 +54,7 @@ enum class OptionKind {
 struct OptionEntry {
     using Field = std::variant<bool Options::*, int Options::*, std::optional<long long> Options::*,
                                std::optional<uint64_t> Options::*, std::string Options::*,
-                               std::vector<std::string> Options::*>;
+                               std::vector<std::string> Options::*, std::optional<LocalDateTime> Options::*>;
     std::string_view name;          // "--frames"
     std::string_view alias;         // a second spelling ("-h"), or empty
     OptionKind kind = OptionKind::Flag;

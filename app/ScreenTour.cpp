@@ -124,6 +124,26 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     session.Tap(session.Arena().skinPanelCloseButton->Object());
     run(2, false);
 
+    // The booster pop-up: one of each, then three ghost boosters in stock,
+    // then the day's three videos of the double-grow booster taken.
+    session.Tap(session.Arena().boostersButton->Object());
+    run(10, false);
+    visit(session, "boosters");
+    Items::coinCountPlayerHas(Items::coinCountPlayerHas() + 100);
+    GUiManager::instance->BuyGhostBooster();
+    GUiManager::instance->BuyGhostBooster();
+    run(2, false);
+    visit(session, "boosters-stocked");
+    Items::doubleGrowBoosterYouHave(0);
+    for (int i = 0; i < 3; ++i) GUiManager::instance->OnLookAudioGetGrow();
+    Items::doubleGrowBoosterYouHave(1);  // two of them used in a match since
+    GUiManager::instance->OpenBoostersPopUp();
+    GUiManager::instance->SetBoostersBtn();
+    run(2, false);
+    visit(session, "boosters-daily-limit");
+    session.Tap(session.Arena().boostersCloseButton->Object());
+    run(2, false);
+
     // The notice of an address no browser took (none opens without a window).
     session.Tap(session.Arena().socialButton->Object());
     run(10, false);

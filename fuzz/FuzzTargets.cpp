@@ -15,6 +15,7 @@
 
 #include "app/Options.h"
 #include "app/Settings.h"
+#include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/RichText.h"
 #include "platform/store/SqliteStore.h"
@@ -135,11 +136,22 @@ void CommandLineInput(std::string_view bytes) {
     ParseOptions(args);
 }
 
+// A day stored as text (the date of the last video counted for a booster):
+// whatever the bytes, either nothing or a date on the calendar that writes
+// back as exactly the bytes read, so a stored day never drifts.
+void StoredDayInput(std::string_view bytes) {
+    const std::optional<LocalDateTime> at = LocalClock::FromText(bytes);
+    if (!at) return;
+    Check(LocalClock::IsValid(*at), "an accepted day is not on the calendar");
+    Check(LocalClock::ToText(*at) == bytes, "an accepted day does not write back as read");
+}
+
 std::span<const FuzzTarget> FuzzTargets() {
     static constexpr std::array kTargets{
         FuzzTarget{"FuzzRichText", RichTextInput},   FuzzTarget{"FuzzSettings", SettingsInput},
         FuzzTarget{"FuzzThresholds", ThresholdsInput}, FuzzTarget{"FuzzProfile", ProfileInput},
         FuzzTarget{"FuzzCommandLine", CommandLineInput}, FuzzTarget{"FuzzSkinPrices", SkinPricesInput},
+        FuzzTarget{"FuzzStoredDay", StoredDayInput},
     };
     return kTargets;
 }

@@ -24,6 +24,8 @@ void ThresholdsInput(std::string_view bytes);
 void ProfileInput(std::string_view bytes);
 // The bytes split into command-line arguments at NUL bytes, parsed as main() would.
 void CommandLineInput(std::string_view bytes);
+// The bytes as a stored local date and time, read by LocalClock::FromText.
+void StoredDayInput(std::string_view bytes);
 
 struct FuzzTarget {
     std::string_view name;  // the harness and its corpus folder: "FuzzRichText"

@@ -20,6 +20,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildMatchEndFade(b);
     BuildLevelReachedPopUp(b);
     BuildSkinShop(b);
+    BuildBoosterPopUp(b);
     BuildCoinPanel(b);
     BuildEarnedCoinPopUp(b);
     BuildLaunchOverlay(b);

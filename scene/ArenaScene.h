@@ -48,6 +48,12 @@ struct ArenaScene {
     RectTransform* veteranView = nullptr;
     Button* coinPanelVideoButton = nullptr;
     Button* coinPanelCloseButton = nullptr;
+    // The booster pop-up.
+    Button* ghostBuyButton = nullptr;
+    Button* growBuyButton = nullptr;
+    Button* ghostVideoButton = nullptr;
+    Button* growVideoButton = nullptr;
+    Button* boostersCloseButton = nullptr;
 };
 
 // Builds everything into `scene`; the templates stay alive in `templates`,

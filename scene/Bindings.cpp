@@ -1,6 +1,6 @@
 // Which button calls which operation, set once every screen and the match
 // manager exist. Video buttons ask the ad manager for the reward they offer;
-// the buttons whose panels come later (boosters, sound) only say so in the log.
+// the sound button, whose toggle comes later, only says so in the log.
 
 #include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
@@ -37,7 +37,7 @@ void BuildBindings(SceneBuilder& b) {
     // Their panels come with the skins, the boosters and the sound.
     SkinManager& shop = *b.skins;
     out.skinsButton->AddListener([&shop] { shop.OnOpenSkinSelectPanel(); });
-    out.boostersButton->AddListener([] { Log::Write("boosters: the booster pop-up opens here"); });
+    out.boostersButton->AddListener([&gui] { gui.OpenBoostersPopUp(); });
     out.soundButton->AddListener([] { Log::Write("sound: the sound toggle switches here"); });
 
     // The HUD's boosters.
@@ -66,6 +66,12 @@ void BuildBindings(SceneBuilder& b) {
         bind(tile.facebook, [&tile] { tile.OpenFacebook(); });
         bind(tile.twitter, [&tile] { tile.OpenTwitter(); });
     };
+    // The booster pop-up.
+    out.ghostBuyButton->AddListener([&gui] { gui.BuyGhostBooster(); });
+    out.growBuyButton->AddListener([&gui] { gui.BuyDoubleGrowBooster(); });
+    out.ghostVideoButton->AddListener([&gui] { gui.OnLookAudioGetGhost(); });
+    out.growVideoButton->AddListener([&gui] { gui.OnLookAudioGetGrow(); });
+    out.boostersCloseButton->AddListener([&gui] { gui.CloseBoostersPopUp(); });
     out.coinPanelVideoButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
     SceneObject& coinPanel = *gui.coinBuyPanel;
     out.coinPanelCloseButton->AddListener([&coinPanel] { coinPanel.SetActive(false); });

@@ -33,6 +33,8 @@ void BuildMatchEndFade(SceneBuilder& b);
 void BuildLevelReachedPopUp(SceneBuilder& b);
 // SkinShop.cpp: the shop tile's template and the skin panel with its two rows of tiles.
 void BuildSkinShop(SceneBuilder& b);
+// BoosterPopUp.cpp: the booster pop-up, to buy boosters or get them with videos.
+void BuildBoosterPopUp(SceneBuilder& b);
 // CoinPanel.cpp: the panel for a player short of coins, with a video for free coins.
 void BuildCoinPanel(SceneBuilder& b);
 // RewardPopUps.cpp: the pop-up for coins earned with a video.

@@ -38,6 +38,7 @@ GUiManager::~GUiManager() {
 
 void GUiManager::Awake() {
     instance = this;
+    today = LocalClock::Now();
     Show(loadingPanel, true);
     Invoke("CloseLoadingPanel", 2.0f, [this] { CloseLoadingPanel(); });
 }
@@ -51,11 +52,16 @@ void GUiManager::CloseLoadingPanel() {
 void GUiManager::CloseLoadingPanel1() { Show(loadingPanel, false); }
 
 void GUiManager::WriteBoosterCounts() {
-    Write(growBoosterCountTxtInMain, std::to_string(Items::doubleGrowBoosterYouHave()));
-    Write(ghostBoosterCountTxtInMain, std::to_string(Items::ghostBoosterYouHave()));
+    const std::string grow = std::to_string(Items::doubleGrowBoosterYouHave());
+    const std::string ghost = std::to_string(Items::ghostBoosterYouHave());
+    Write(growBoosterCountTxtInpoUp, grow);
+    Write(growBoosterCountTxtInMain, grow);
+    Write(ghostBoosterCountTxtInPopUp, ghost);
+    Write(ghostBoosterCountTxtInMain, ghost);
 }
 
 void GUiManager::Start() {
+    SetBoostersBtn();
     WriteBoosterCounts();
     Show(earndCoinPopUp, false);
     Show(doubleXpPopup, false);
@@ -69,6 +75,13 @@ void GUiManager::Start() {
 }
 
 void GUiManager::Update() {
+    if (MyAdsManager::_instance && MyAdsManager::_instance->isAds_GG0) {
+        // No videos under this strategy, whatever else shows them.
+        Show(lookAudio_GhostBut, false);
+        Show(lookAudio_GrowBut, false);
+        if (lookAudioTimes_Ghost) Show(&lookAudioTimes_Ghost->Object(), false);
+        if (lookAudioTimes_Grow) Show(&lookAudioTimes_Grow->Object(), false);
+    }
     ApplyLanguage();
     // The statistics can be closed once the experience offer is answered.
     if (statisticsCloseButton) statisticsCloseButton->SetActive(!doubleXpPopup || !doubleXpPopup->ActiveSelf());

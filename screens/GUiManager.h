@@ -11,6 +11,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Graphic.h"
+#include "platform/core/LocalClock.h"
 #include "platform/core/ParticleSystem.h"
 #include "progression/Skin.h"
 
@@ -93,6 +94,37 @@ public:
     Color newSkinProgresActiveColor = Color::Hex(0xF6C343);
     Color newSkinProgresPassiveColor = Color{1.0f, 1.0f, 1.0f, 0.18f};
     ParticleSystem* coinParticleNewXpLevel = nullptr;
+    // The booster pop-up.
+    SceneObject* boostersPopUp = nullptr;
+    UIText* ghostBoosterCountTxtInPopUp = nullptr;
+    UIText* growBoosterCountTxtInpoUp = nullptr;
+    SceneObject* ghostBuyBtn = nullptr;
+    SceneObject* growBuyBtn = nullptr;
+    SceneObject* lookAudio_GhostBut = nullptr;
+    SceneObject* lookAudio_GrowBut = nullptr;
+    UIText* lookAudio_BoosterDec = nullptr;
+    UIText* lookAudio_GrowDec = nullptr;
+    UIText* lookAudioTimes_Ghost = nullptr;
+    UIText* lookAudioTimes_Grow = nullptr;
+    int getTime_Ghost = 0;  // today's video grants of each booster, from the store
+    int getTime_Grow = 0;
+    std::string getTimes_GhostSave = "GetTimes_GhostSave";
+    std::string getTimes_GrowSave = "GetTimes_GrowSave";
+    std::string signDataSave = "SignDataSave";
+    LocalDateTime today;     // taken when the screens component is made
+    LocalDateTime signData;  // the day last read from the store
+    bool loadResVideo = false;
+    UIText* boostersTitleTxt = nullptr;
+    UIText* ghostTitle = nullptr;
+    UIText* addSpeedTitle = nullptr;
+    UIText* ghostDec = nullptr;
+    UIText* addSpeedDec = nullptr;
+    UIText* ghostPriceTxt = nullptr;
+    UIText* growPriceTxt = nullptr;
+    UIText* boostersCloseTxt = nullptr;
+    static constexpr int kBoosterPrice = 50;
+    static constexpr int kBoosterStockLimit = 3;  // the pop-up sells and grants below it
+    static constexpr int kBoosterVideosADay = 3;
     // The skin panel.
     UIText* skinPanelTitleTxt = nullptr;
     UIText* buyUnLockTxt = nullptr;  // over the premium grid
@@ -178,6 +210,23 @@ public:
     void UseDoubleGrowBooster();
     void CloseLevelReached();
 
+    // The booster pop-up.
+    void SetBoostersBtn();
+    void BuyGhostBooster();
+    void BuyDoubleGrowBooster();
+    void OnLookAudioGetGhost();
+    void OnLookAudioGetGrow();
+    void GetGhostDeal();
+    void GetGrowDeal();
+    void DealOpenBoostersBuyPop(int getTime, const std::string& getTimeSave, UIText* lookAudioDec,
+                                UIText* lookAudioLookTimes);
+    static bool IsSameDay(const LocalDateTime& t1, const LocalDateTime& t2);
+    // A completed booster video of kind 5 (ghost) or 6: today's count, the
+    // booster, the offer's texts, the button once the day's videos are used.
+    void GrantBoosterForVideo(bool ghost);
+    void OpenBoostersPopUp();
+    void CloseBoostersPopUp();
+
     // " 经验" for Chinese, the experience row of the chosen language otherwise.
     static std::string ExperienceSuffix();
 
@@ -193,6 +242,11 @@ public:
 
 private:
     void UseBooster(bool ghost);
+    void SetUpBooster(bool ghost);
+    void BuyBooster(bool ghost);
+    void GetBoosterDeal(bool ghost);
+    // The day the stored counts belong to is today, or both counts start again from 0 for today.
+    void RollBoosterDayOver();
     void WriteBoosterCounts();
     void ApplyLanguage();
 };

@@ -23,6 +23,10 @@ std::vector<UIText*> GUiTexts(const GUiManager& gui) {
         // Level-reached pop-up.
         gui.reachedXpLevelText, gui.rewordForNewXpLevelText, gui.nextXPSkinText, gui.getNewLevTxt, gui.rewardPlusTxt,
         gui.nextSkinTxt, gui.nextSkinLevelSuffixTxt, gui.levelReachedCloseTxt, gui.unLockSkinDec,
+        // The booster pop-up.
+        gui.ghostBoosterCountTxtInPopUp, gui.growBoosterCountTxtInpoUp, gui.lookAudio_BoosterDec, gui.lookAudio_GrowDec,
+        gui.lookAudioTimes_Ghost, gui.lookAudioTimes_Grow, gui.boostersTitleTxt, gui.ghostTitle, gui.addSpeedTitle,
+        gui.ghostDec, gui.addSpeedDec, gui.ghostPriceTxt, gui.growPriceTxt, gui.boostersCloseTxt,
         // The skin panel and the coin panel.
         gui.skinPanelTitleTxt, gui.buyUnLockTxt, gui.upUnLockTxt, gui.coinTitle, gui.coinPanelDecTxt,
         gui.coinPanelVideoTxt, gui.coinPanelCloseTxt,

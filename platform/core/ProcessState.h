@@ -14,8 +14,9 @@
 // and its registration with it.
 //
 // Hooks the platform installs (the log's sink, the text assets' source, the
-// browser opener, the store, the store kit and analytics) are not reset here:
-// they are set up around the session, not by the game.
+// local clock's source, the browser opener, the store, the store kit and
+// analytics) are not reset here: they are set up around the session, not by
+// the game.
 
 #include <string>
 #include <vector>

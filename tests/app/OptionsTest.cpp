@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Settings.h"
+#include "platform/core/LocalClock.h"
 
 namespace hs {
 namespace {
@@ -16,7 +17,7 @@ TEST(OptionsTest, AcceptedLinesFillTheirFields) {
     ParseResult r = ParseOptions({"--headless", "--play", "--matches", "1000", "--frames", "0", "--seed",
                                   "18446744073709551615", "--width", "64", "--height", "8192", "--opponents", "5000",
                                   "--screenshot", "a.png", "--screens", "", "--profile", "p", "--assets", "a", "--set",
-                                  "language=1", "--set", "adStrategy=2", "-h"});
+                                  "language=1", "--set", "adStrategy=2", "--date", "2024-02-29 23:59:59", "-h"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -32,10 +33,11 @@ TEST(OptionsTest, AcceptedLinesFillTheirFields) {
     EXPECT_EQ(o.profile, "p");
     EXPECT_EQ(o.assets, "a");
     EXPECT_EQ(o.settings, (std::vector<std::string>{"language=1", "adStrategy=2"}));
+    EXPECT_EQ(o.date, (LocalDateTime{2024, 2, 29, 23, 59, 59}));
     EXPECT_TRUE(o.help);
 
     Options defaults = ParseOptions({}).options;
-    EXPECT_FALSE(defaults.frames || defaults.seed || defaults.matches || defaults.help);
+    EXPECT_FALSE(defaults.frames || defaults.seed || defaults.matches || defaults.date || defaults.help);
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
     EXPECT_EQ(defaults.opponents, 20);
@@ -60,6 +62,15 @@ TEST(OptionsTest, RejectedLinesSayWhy) {
         {{"--seed", "-1"}, "--seed needs a whole number of 0 or more, not '-1'"},
         {{"--profile", ""}, "--profile needs a folder"},
         {{"--assets", ""}, "--assets needs a folder"},
+        {{"--date", "2026-02-29 10:00:00"},
+         "--date needs a date and time of the calendar as YYYY-MM-DD HH:MM:SS, not '2026-02-29 10:00:00'"},
+        {{"--date", "2026-1-05 10:00:00"},
+         "--date needs a date and time of the calendar as YYYY-MM-DD HH:MM:SS, not '2026-1-05 10:00:00'"},
+        {{"--date", "2026-01-05 24:00:00"},
+         "--date needs a date and time of the calendar as YYYY-MM-DD HH:MM:SS, not '2026-01-05 24:00:00'"},
+        {{"--date", "2026-01-05"}, "--date needs a date and time of the calendar as YYYY-MM-DD HH:MM:SS, not '2026-01-05'"},
+        {{"--date", ""}, "--date needs a date and time of the calendar as YYYY-MM-DD HH:MM:SS, not ''"},
+        {{"--headless", "--date"}, "--date needs a date and time"},
         {{"--frames"}, "--frames needs a number of frames"},
         {{"--headless", "--set"}, "--set needs key=value"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
@@ -74,6 +85,7 @@ TEST(OptionsTest, EveryOptionOfTheTableLandsInOptions) {
     for (const OptionEntry& e : OptionTable()) {
         std::vector<std::string> args{std::string(e.name)};
         if (e.kind == OptionKind::Integer) args.push_back(std::to_string(e.min));
+        else if (e.kind == OptionKind::DateTime) args.push_back("2026-01-01 12:00:00");
         else if (e.kind != OptionKind::Flag) args.push_back("5");
         ParseResult r = ParseOptions(args);
         ASSERT_EQ(r.error, "") << e.name;
@@ -85,7 +97,8 @@ TEST(OptionsTest, EveryOptionOfTheTableLandsInOptions) {
                              o.opponents != defaults.opponents || o.screens != defaults.screens ||
                              o.shapes != defaults.shapes ||
                              o.profile != defaults.profile || o.assets != defaults.assets ||
-                             o.settings != defaults.settings || o.verbose != defaults.verbose ||
+                             o.settings != defaults.settings || o.date != defaults.date ||
+                             o.verbose != defaults.verbose ||
                              o.help != defaults.help;
         EXPECT_TRUE(changed) << e.name;
     }
@@ -110,6 +123,9 @@ TEST(OptionsTest, TheHelpListsEveryOptionAndSetting) {
         ASSERT_NE(row, "") << s.name;
         EXPECT_EQ(row.find("no effect yet") != std::string::npos, !s.noEffectYet.empty()) << row;
     }
+    // The default day the help names is the clock's.
+    EXPECT_NE(HelpRow(help, "--date").find(LocalClock::ToText(LocalClock::kDefault)), std::string::npos)
+        << HelpRow(help, "--date");
     size_t longest = 0;
     for (size_t start = 0, end; start < help.size(); start = end + 1) {
         end = help.find('\n', start);

@@ -23,6 +23,7 @@
 #include "platform/core/DevOverlay.h"
 #include "platform/core/Input.h"
 #include "platform/core/InputField.h"
+#include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -96,6 +97,8 @@ std::vector<Value> PlainValues() {
              Time::targetFrameRate = 30;
          },
          [] { return Time::deltaTime == 0.0f && Time::time == 0.0 && Time::frameCount == 0 && Time::targetFrameRate == 60; }},
+        {"LocalClock", "fixed time", [] { LocalClock::Set({2031, 7, 8, 9, 10, 11}); },
+         [] { return LocalClock::IsFixed() && LocalClock::Now() == LocalClock::kDefault; }},
         {"Screen", "size", [] {
              Screen::width = 1080;
              Screen::height = 1920;

@@ -40,6 +40,15 @@ execute_process(COMMAND ${EXE} --frames x RESULT_VARIABLE bad ERROR_VARIABLE bad
 if(NOT bad EQUAL 2)
   message(FATAL_ERROR "a bad option should exit with 2, got ${bad}")
 endif()
+# --date takes one argument with its space, and only a day of the calendar.
+execute_process(COMMAND ${EXE} --headless --frames 10 --date "2024-02-29 23:59:59" RESULT_VARIABLE d_rc ERROR_VARIABLE d_err)
+if(NOT d_rc EQUAL 0)
+  message(FATAL_ERROR "--date with a leap day should run (${d_rc}): ${d_err}")
+endif()
+execute_process(COMMAND ${EXE} --headless --frames 10 --date "2100-02-29 12:00:00" RESULT_VARIABLE d_rc ERROR_VARIABLE d_err)
+if(NOT d_rc EQUAL 2 OR NOT d_err MATCHES "--date needs a date and time of the calendar")
+  message(FATAL_ERROR "--date with a day off the calendar should exit with 2 and say why, got ${d_rc}: ${d_err}")
+endif()
 
 # --profile keeps the profile in the given folder, headless too.
 set(profile ${OUT}/cli_profile)
