@@ -26,6 +26,8 @@ void ProfileInput(std::string_view bytes);
 void CommandLineInput(std::string_view bytes);
 // The bytes as a stored local date and time, read by LocalClock::FromText.
 void StoredDayInput(std::string_view bytes);
+// The bytes as the "primativeCoins" price table of the premium skins.
+void SkinPricesInput(std::string_view bytes);
 
 struct FuzzTarget {
     std::string_view name;  // the harness and its corpus folder: "FuzzRichText"

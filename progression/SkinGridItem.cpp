@@ -25,8 +25,6 @@ void Show(SceneObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 
-bool Active(const SceneObject* o) { return o && o->ActiveSelf(); }
-
 bool StrategyWithoutVideos() { return MyAdsManager::_instance && MyAdsManager::_instance->isAds_GG0; }
 
 std::string Count(int n, int goal) { return "<color=White>" + std::to_string(n) + "</color>/" + std::to_string(goal); }

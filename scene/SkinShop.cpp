@@ -36,18 +36,6 @@ SceneObject& TemplateElement(Prefab& t, SceneObject& parent, std::string name, V
     return o;
 }
 
-UIText& TemplateText(Prefab& t, SceneObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 center,
-                     std::string text, float fontSize, Color color) {
-    SceneObject& o = TemplateElement(t, parent, std::move(name), anchor, size, center);
-    auto& label = o.AddComponent<UIText>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.bold = true;
-    label.alignment = TextAnchor::MiddleCenter;
-    return label;
-}
-
 UIImage& TemplatePicture(Prefab& t, SceneObject& parent, std::string name, Vector2 center, Vector2 size,
                          SpritePtr sprite, float rotation = 0.0f) {
     SceneObject& o = TemplateElement(t, parent, std::move(name), {0.5f, 0.5f}, size, center);
