@@ -25,7 +25,7 @@ MyAdsManager::~MyAdsManager() {
 void MyAdsManager::Awake() { _instance = this; }
 
 void MyAdsManager::SetRewardAdsVideo(RewardKind kind) {
-    StoreKit* kit = StoreKit::current ? StoreKit::current : &m_fallbackKit;
+    ADManager* kit = ADManager::_instance ? ADManager::_instance : &m_fallbackKit;
     kit->showVideo(RewardNumber(kind), *this);
 }
 
@@ -69,7 +69,7 @@ void MyAdsManager::onVideoComplete(int adTypeNum) {
 }
 
 void MyAdsManager::onVideoFailed(int) {
-    if (StoreKit::current) StoreKit::current->androidToast("暂时无广告请稍后再试");
+    if (ADManager::_instance) ADManager::_instance->androidToast("暂时无广告请稍后再试");
 }
 
 void MyAdsManager::AddFreeCoins(const std::string& rewardName) {

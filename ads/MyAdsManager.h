@@ -10,7 +10,7 @@
 
 #include "ads/RewardKind.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/StoreKit.h"
+#include "platform/core/ADManager.h"
 
 namespace hs {
 
@@ -61,7 +61,7 @@ public:
 
 private:
     void AddLookAudioTime();
-    InstantStoreKit m_fallbackKit;
+    ScriptedKit m_fallbackKit;  // answers when no kit is installed
 };
 
 }  // namespace hs

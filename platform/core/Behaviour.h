@@ -14,6 +14,9 @@ namespace hs {
 class Behaviour : public Component {
 public:
     bool enabled = true;
+    // Stepped also while the game is paused under the store kit (the kit's own
+    // overlays are); everything else stands still then, timers and routines too.
+    bool runsWhilePaused = false;
 
     virtual void Awake() {}   // creation step: every behaviour's, before any scene-start step
     virtual void Start() {}   // scene-start step: before the first frame
@@ -49,7 +52,8 @@ public:
 
 protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& o) : Component(o), enabled(o.enabled), m_updating(o.m_updating) {}
+    Behaviour(const Behaviour& o)
+        : Component(o), enabled(o.enabled), runsWhilePaused(o.runsWhilePaused), m_updating(o.m_updating) {}
     Behaviour& operator=(const Behaviour&) = delete;
 
     // Joining and leaving a scene; a behaviour with a registry of its own

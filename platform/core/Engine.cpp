@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ADManager.h"
 #include "platform/core/DevOverlay.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
@@ -20,8 +21,13 @@ Engine::~Engine() {
 
 void Engine::Frame(float dt) {
     dt = std::clamp(dt, 0.0f, kMaxFrameTime);
-    Time::deltaTime = dt;
-    Time::time += static_cast<double>(dt);
+    Time::unscaledDeltaTime = dt;
+    // The kit's own time first: its delayed actions and its advert's countdown
+    // run on real time, and may cover the game for this frame.
+    if (ADManager::_instance) ADManager::_instance->Tick(dt);
+    Time::paused = ADManager::_instance && ADManager::_instance->CoversGame();
+    Time::deltaTime = Time::paused ? 0.0f : dt;
+    Time::time += static_cast<double>(Time::deltaTime);
     ++Time::frameCount;
     if (!m_scene->Begun()) m_scene->Begin();
     DevOverlay::Clear();

@@ -156,9 +156,11 @@ void Scene::Update() {
             anyAsleep = true;
             continue;
         }
+        if (Time::paused && !b->runsWhilePaused) continue;
         if (b->enabled && b->Object().ActiveInHierarchy()) b->Update();
     }
     if (anyAsleep) SweepOut(m_updating, &Behaviour::m_updating, &Behaviour::m_listed);
+    if (Time::paused) return;  // the game's tweens, delayed calls and routines wait with it
     m_tweener.Step(Time::deltaTime);
     RunTimers();
     RunRoutines();

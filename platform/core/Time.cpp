@@ -5,6 +5,8 @@
 namespace hs {
 
 float Time::deltaTime = 0.0f;
+float Time::unscaledDeltaTime = 0.0f;
+bool Time::paused = false;
 double Time::time = 0.0;
 long long Time::frameCount = 0;
 int Time::targetFrameRate = 60;

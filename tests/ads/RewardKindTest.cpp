@@ -13,7 +13,7 @@ namespace hs {
 namespace {
 
 // Keeps the numbers it is asked for and plays nothing.
-class RecordingKit : public StoreKit {
+class RecordingKit : public ScriptedKit {
 public:
     void showVideo(int kind, ADCallback&) override { asked.push_back(kind); }
     void androidToast(std::string_view) override {}
@@ -27,8 +27,8 @@ TEST(RewardKindTest, EachKindLeavesForTheKitAsItsNumberAndComesBackAsItself) {
                           {RewardKind::GhostBooster, 5},   {RewardKind::DoubleGrowBooster, 6},
                           {RewardKind::Revival, 7}};
     RecordingKit kit;
-    StoreKit* const before = StoreKit::current;
-    StoreKit::current = &kit;
+    ADManager* const before = ADManager::_instance;
+    ADManager::_instance = &kit;
     MyAdsManager ads;
     for (const Case& c : cases) {
         EXPECT_EQ(RewardNumber(c.kind), c.number);
@@ -37,7 +37,7 @@ TEST(RewardKindTest, EachKindLeavesForTheKitAsItsNumberAndComesBackAsItself) {
         ASSERT_FALSE(kit.asked.empty());
         EXPECT_EQ(kit.asked.back(), c.number);
     }
-    StoreKit::current = before;
+    ADManager::_instance = before;
     for (int number : {0, 8, -1}) EXPECT_FALSE(RewardKindOf(number).has_value()) << number;
 }
 

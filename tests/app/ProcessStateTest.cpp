@@ -29,6 +29,7 @@
 #include "platform/core/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "progression/Items.h"
+#include "platform/core/ADManager.h"
 #include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
@@ -76,6 +77,11 @@ std::vector<Value> PlainValues() {
          [] { return FireJoystick::direction.x == 0.0f && FireJoystick::direction.y == 0.0f; }},
         {"FireJoystick", "angle", [] { FireJoystick::angle = 90.0f; }, [] { return FireJoystick::angle == 0.0f; }},
         {"FireJoystick", "isDown", [] { FireJoystick::isDown = true; }, [] { return !FireJoystick::isDown; }},
+        {"ADManager", "_instance", [] {
+             static ScriptedKit kit;
+             ADManager::_instance = &kit;
+         },
+         [] { return ADManager::_instance == nullptr; }},
         {"SkinGridItem", "isCanPlayButSou", [] { SkinGridItem::isCanPlayButSou = true; },
          [] { return !SkinGridItem::isCanPlayButSou; }},
         {"Player", "isCanPlayEatSou", [] { Player::isCanPlayEatSou = true; }, [] { return !Player::isCanPlayEatSou; }},
@@ -95,8 +101,13 @@ std::vector<Value> PlainValues() {
              Time::time = 9.0;
              Time::frameCount = 99;
              Time::targetFrameRate = 30;
+             Time::unscaledDeltaTime = 0.5f;
+             Time::paused = true;
          },
-         [] { return Time::deltaTime == 0.0f && Time::time == 0.0 && Time::frameCount == 0 && Time::targetFrameRate == 60; }},
+         [] {
+             return Time::deltaTime == 0.0f && Time::time == 0.0 && Time::frameCount == 0 &&
+                    Time::targetFrameRate == 60 && Time::unscaledDeltaTime == 0.0f && !Time::paused;
+         }},
         {"LocalClock", "fixed time", [] { LocalClock::Set({2031, 7, 8, 9, 10, 11}); },
          [] { return LocalClock::IsFixed() && LocalClock::Now() == LocalClock::kDefault; }},
         {"Screen", "size", [] {
