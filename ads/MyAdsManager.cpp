@@ -1,6 +1,7 @@
 #include "ads/MyAdsManager.h"
 
 #include "match/GameManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
@@ -20,18 +21,88 @@ HS_RESETS_WITH_SESSION(MyAdsManager)
 
 MyAdsManager::~MyAdsManager() {
     if (_instance == this) _instance = nullptr;
+    if (m_focusTicket) Application::RemoveFocusListener(m_focusTicket);
 }
 
-void MyAdsManager::Awake() { _instance = this; }
+ADManager& MyAdsManager::Kit() { return ADManager::_instance ? *ADManager::_instance : m_fallbackKit; }
 
-void MyAdsManager::SetRewardAdsVideo(RewardKind kind) {
-    ADManager* kit = ADManager::_instance ? ADManager::_instance : &m_fallbackKit;
-    kit->showVideo(RewardNumber(kind), *this);
+void MyAdsManager::Awake() {
+    _instance = this;
+    isCanPlayVideo = true;
+    isCanshowInsert = false;
+    Log::Write("MyAdsManager:000");
+    Log::Write("MyAdsManager:111");
+    m_focusTicket = Application::AddFocusListener([this](bool focused) { OnApplicationFocus(focused); });
 }
+
+// The strategy is read once, here, and that value serves both steps. This
+// component starts before the skin catalogue, whose tiles read isAds_GG0.
+void MyAdsManager::Start() {
+    strategy = Kit().getGGType();
+    if (strategy == 0) {
+        isAds_GG0 = true;
+    } else if (strategy >= 1 && strategy <= 3) {
+        isAds_GG0 = false;
+        (strategy == 1 ? isAds_GG1 : strategy == 2 ? isAds_GG2 : isAds_GG3) = true;
+    }
+    GetJudgmentNumberAds(std::to_string(strategy));
+}
+
+void MyAdsManager::GetJudgmentNumberAds(const std::string& adsNum) {
+    Log::Write("广告策略值）））--" + adsNum);
+    if (adsNum == "1") {
+        isAds_GG1 = true;
+        PreLoadVideo();
+    } else if (adsNum == "2") {
+        isAds_GG2 = true;
+        PreLoadVideo();
+    } else if (adsNum == "3") {
+        isAds_GG3 = true;
+        PreLoadVideo();
+    } else if (adsNum == "4") {
+        isAds_GG4 = true;
+        showInsertAdGG4();
+        PreLoadVideo();
+    } else {
+        // "0" or anything else: no video offers anywhere.
+        isAds_GG0 = true;
+        for (SceneObject* o : {freeCoin_But, certainStart_But, doubleXP_But})
+            if (o && o->ActiveSelf()) o->SetActive(false);
+        if (GUiManager* gui = GUiManager::instance) {
+            if (gui->lookAudio_GhostBut) gui->lookAudio_GhostBut->SetActive(false);
+            if (gui->lookAudio_GrowBut) gui->lookAudio_GrowBut->SetActive(false);
+        }
+    }
+}
+
+void MyAdsManager::SetRewardAdsVideo(RewardKind kind) { Kit().showVideo(RewardNumber(kind), *this); }
 
 void MyAdsManager::PreLoadVideo() { Log::Write("预加载视频"); }
 
-void MyAdsManager::CommonInsertAds() { Log::Write("interstitial requested"); }
+void MyAdsManager::CommonInsertAds() {
+    ADManager& kit = Kit();
+    if (!m_showInsert) m_showInsert = [] {
+        if (MyAdsManager* ads = MyAdsManager::_instance) ads->Kit().showInsert();
+    };
+    kit.setTimeOut(m_showInsert, 1.0f);
+}
+
+void MyAdsManager::showInsertAdGG4() {
+    Log::Write("播放原生广告-***）））--");
+    isCanshowInsert = true;
+    InvokeRepeating("CommonInsertAds", 0.0f, 30.0f, [this] { CommonInsertAds(); });
+}
+
+void MyAdsManager::MoreGames() { Kit().more(); }
+void MyAdsManager::privacy() { Kit().yizc(); }
+void MyAdsManager::ExitAds() { Kit().exitGame(); }
+
+void MyAdsManager::SureExitGame(bool s) {
+    Log::Write(std::string("确认退出") + (s ? "True" : "False"));
+    if (s) Application::Quit();
+}
+
+void MyAdsManager::OnApplicationFocus(bool focused) { Log::Write(focused ? "进入前台----" : "进入后台"); }
 
 void MyAdsManager::PlayCommonInsert() {
     Log::Write(std::string("播放原生广告-***--") + (isCanshowInsert ? "True" : "False"));
@@ -69,7 +140,7 @@ void MyAdsManager::onVideoComplete(int adTypeNum) {
 }
 
 void MyAdsManager::onVideoFailed(int) {
-    if (ADManager::_instance) ADManager::_instance->androidToast("暂时无广告请稍后再试");
+    Kit().androidToast("暂时无广告请稍后再试");
 }
 
 void MyAdsManager::AddFreeCoins(const std::string& rewardName) {

@@ -89,6 +89,7 @@ int RunGame(const Options& o, const std::string& argv0) {
         std::fprintf(stderr, "hornsnake: %s\n", error.c_str());
         return 2;
     }
+    so.adStrategy = settings.adStrategy;
 
     if (o.headless || !o.screenshot.empty()) {
         so.seed = o.seed.value_or(1);

@@ -26,6 +26,9 @@ namespace hs {
 void BuildGameSystems(SceneBuilder& b) {
     SceneObject& system = b.scene.CreateObject("GameSystems");
     b.systems = &system;
+    // The ad manager first: it reads the strategy as the scene starts, before
+    // the skin catalogue fills tiles that depend on it.
+    b.ads = &system.AddComponent<MyAdsManager>();
     auto& pool = system.AddComponent<poolManager>();
     pool.bodyPart = &b.prefabs.bodyPart->Root();
     pool.eatableObject = &b.prefabs.eatable->Root();
@@ -45,7 +48,6 @@ void BuildGameSystems(SceneBuilder& b) {
     system.AddComponent<AnalyticLogManager>();
     b.names = &system.AddComponent<nameScript>();
     b.leaderboard = &system.AddComponent<LeaderboardManager>();
-    system.AddComponent<MyAdsManager>();
 }
 
 void BuildScreenCanvas(SceneBuilder& b) {

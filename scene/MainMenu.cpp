@@ -8,6 +8,8 @@
 // buttons). A tall window stacks them, a wide one sets them side by side;
 // each shrinks to fit its part of the screen, so nothing overlaps at any shape.
 
+#include "ads/ADGGType.h"
+#include "ads/MyAdsManager.h"
 #include "platform/core/InputField.h"
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
@@ -184,12 +186,16 @@ void BuildMenuButtons(SceneBuilder& b, SceneObject& actions) {
     CaptionedButton freeCoin = MenuButton(b, actions, "FreeCoinButton", {-220.0f, 60.0f}, offer,
                                           Palette::OrangeButton, "免费金币", 46.0f, "video", 76.0f, 58.0f);
     b.out.freeCoinButton = &freeCoin.button;
+    freeCoin.button.Object().AddComponent<ADGGType>();
+    b.ads->freeCoin_But = &freeCoin.button.Object();
     gui.freeGoldTxt = &freeCoin.caption;
     CaptionedButton bigger = MenuButton(b, actions, "CertainStartButton", {220.0f, 60.0f}, offer,
                                         Palette::OrangeButton, "大体型开局", 46.0f, "video", 76.0f, 58.0f);
     b.out.biggerStartButton = &bigger.button;
     gui.moreLargeTxt = &bigger.caption;
     gui.videoButton = &bigger.button.Object();
+    bigger.button.Object().AddComponent<ADGGType>();
+    b.ads->certainStart_But = &bigger.button.Object();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "progression/Items.h"
 #include "platform/core/ADManager.h"
+#include "platform/core/Application.h"
 #include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
@@ -77,6 +78,18 @@ std::vector<Value> PlainValues() {
          [] { return FireJoystick::direction.x == 0.0f && FireJoystick::direction.y == 0.0f; }},
         {"FireJoystick", "angle", [] { FireJoystick::angle = 90.0f; }, [] { return FireJoystick::angle == 0.0f; }},
         {"FireJoystick", "isDown", [] { FireJoystick::isDown = true; }, [] { return !FireJoystick::isDown; }},
+        {"Application", "quit and focus listeners", [] {
+             Application::Quit();
+             Application::AddFocusListener([](bool) {});
+         },
+         [] {
+             // A listener left over would hear the next session's window.
+             int heard = 0;
+             const int ticket = Application::AddFocusListener([&heard](bool) { ++heard; });
+             Application::FocusChanged(true);
+             Application::RemoveFocusListener(ticket);
+             return !Application::QuitRequested() && heard == 1;
+         }},
         {"ADManager", "_instance", [] {
              static ScriptedKit kit;
              ADManager::_instance = &kit;
