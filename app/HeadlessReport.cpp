@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
+#include "platform/core/ADManager.h"
 #include "match/GameManager.h"
 #include "match/LeaderboardManager.h"
 #include "progression/Items.h"
@@ -94,6 +96,15 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
     out["boosterVideos"] = {{"ghost", Items::Get(StoreKeys::getTimesGhostSave)},
                             {"grow", Items::Get(StoreKeys::getTimesGrowSave)},
                             {"day", day.substr(0, 10)}};
+    // The store kit: the strategy, the interstitials shown and the videos asked for.
+    if (const MyAdsManager* ads = MyAdsManager::_instance) out["strategy"] = ads->strategy;
+    if (const auto* kit = dynamic_cast<const ScriptedKit*>(ADManager::_instance)) {
+        out["interstitials"] = kit->interstitialsShown;
+        out["videos"] = {{"requested", kit->videosRequested},
+                         {"completed", kit->videosCompleted},
+                         {"failed", kit->videosFailed},
+                         {"closed", kit->videosClosed}};
+    }
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
