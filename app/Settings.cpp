@@ -45,8 +45,9 @@ const std::array kSettings = {
                  .noEffectYet = "the platform leaderboard comes later",
                  .field = &Settings::leaderboardId},
     SettingEntry{.name = "adStrategy", .kind = K::Integer, .min = -1000, .max = 1000,
-                 .help = "the strategy value the simulated store kit reports",
-                 .noEffectYet = "the simulated store kit comes later",
+                 .help = "the store kit's advertising strategy: 0 no videos, no revival and no interstitials; "
+                         "1 interstitials at fixed points; 2 and 3 also after a declined double experience "
+                         "(10 s and 5 s apart); 4 also every 30 s; any other value no videos or revival",
                  .field = &Settings::adStrategy},
     SettingEntry{.name = "language", .kind = K::Integer, .rule = AcceptLanguage, .accepts = "0 to 7",
                  .help = "0 Chinese, 1 English, 2 Russian, 3 French, 4 German, 5 Arabic, 6 Indonesian, "
