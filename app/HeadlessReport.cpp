@@ -41,7 +41,7 @@ nlohmann::ordered_json UnlockedIds(const std::string& list) {
 }
 }  // namespace
 
-std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlayed) {
+std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlayed, std::optional<int> events) {
     GameManager& gm = *session.Arena().gameManager;
     nlohmann::ordered_json out;
     out["frame"] = Time::frameCount;
@@ -105,6 +105,7 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
                          {"failed", kit->videosFailed},
                          {"closed", kit->videosClosed}};
     }
+    if (events) out["events"] = *events;
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

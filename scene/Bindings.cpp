@@ -2,6 +2,7 @@
 // manager exist. Video buttons ask the ad manager for the reward they offer;
 // the sound button, whose toggle comes later, only says so in the log.
 
+#include "ads/AnalyticLogManager.h"
 #include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
 #include "match/nameScript.h"
@@ -36,7 +37,18 @@ void BuildBindings(SceneBuilder& b) {
     out.socialButton->AddListener([&gui] { gui.OpenFace(); });
     // Their panels come with the skins, the boosters and the sound.
     SkinManager& shop = *b.skins;
-    out.skinsButton->AddListener([&shop] { shop.OnOpenSkinSelectPanel(); });
+    // The skins button is also the skin icon: it opens the panel (which takes
+    // the interstitial chance) and counts the showing, without a second chance.
+    out.skinsButton->AddListener([&shop] {
+        shop.OnOpenSkinSelectPanel();
+        if (AnalyticLogManager::instance) AnalyticLogManager::instance->SkinsPanelShownEvents();
+    });
+    // The coin display opens the coin panel.
+    if (Button* coins = gui.coinInterface->GetComponent<Button>())
+        coins->AddListener([&gui] {
+            if (AnalyticLogManager::instance) AnalyticLogManager::instance->ShowCoinPanel();
+            if (gui.coinBuyPanel) gui.coinBuyPanel->SetActive(true);
+        });
     out.boostersButton->AddListener([&gui] { gui.OpenBoostersPopUp(); });
     out.soundButton->AddListener([] { Log::Write("sound: the sound toggle switches here"); });
 

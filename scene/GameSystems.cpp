@@ -46,6 +46,7 @@ void BuildGameSystems(SceneBuilder& b) {
     b.scene.CreateObject("EnemyDebugger").AddComponent<EnemyDebugger>();
     system.AddComponent<XpManager>();
     system.AddComponent<AnalyticLogManager>();
+    system.AddComponent<GameServicesController>();
     b.names = &system.AddComponent<nameScript>();
     b.leaderboard = &system.AddComponent<LeaderboardManager>();
 }

@@ -27,7 +27,7 @@ void BuildCoinDisplay(SceneBuilder& b, SceneObject& menu) {
     SceneObject& coins = b.Anchored(menu.transform, "coinInterface", {0.0f, 1.0f}, {330.0f, 110.0f}, {40.0f, -50.0f});
     auto& coinsBox = coins.AddComponent<UIImage>();
     coinsBox.sprite = Art::RoundedBox(330, 110, 50, Palette::PanelDim, Palette::CoinBoxRim, 3.0f);
-    coinsBox.raycastTarget = false;
+    coins.AddComponent<Button>();  // opens the coin panel
     b.Picture(coins.transform, "Icon", {0.0f, 0.5f}, {76.0f, 76.0f}, {56.0f, 0.0f}, Art::Icon("coin", 76));
     SceneObject& coinText =
         b.Anchored(coins.transform, "Count", {0.0f, 0.5f}, {210.0f, 90.0f}, {110.0f, 0.0f}, {0.0f, 0.5f});

@@ -62,6 +62,7 @@ std::vector<Value> Instances() {
         {"GUiManager", "instance", [] {}, [] { return GUiManager::instance == nullptr; }},
         {"MyAdsManager", "_instance", [] {}, [] { return MyAdsManager::_instance == nullptr; }},
         {"AnalyticLogManager", "instance", [] {}, [] { return AnalyticLogManager::instance == nullptr; }},
+        {"GameServicesController", "instance", [] {}, [] { return GameServicesController::instance == nullptr; }},
         {"Camera", "main", [] {}, [] { return Camera::main == nullptr; }},
         {"SkinGridItem", "instance", [] {}, [] { return SkinGridItem::instance == nullptr; }},
     };
