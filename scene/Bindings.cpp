@@ -3,6 +3,7 @@
 // the sound button, whose toggle comes later, only says so in the log.
 
 #include "ads/AnalyticLogManager.h"
+#include "ads/adController.h"
 #include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
 #include "match/nameScript.h"
@@ -16,14 +17,6 @@
 
 namespace hs {
 
-namespace {
-
-void AskForVideo(RewardKind kind) {
-    if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(kind);
-}
-
-}  // namespace
-
 void BuildBindings(SceneBuilder& b) {
     ArenaScene& out = b.out;
     GameManager& gm = *out.gameManager;
@@ -32,8 +25,22 @@ void BuildBindings(SceneBuilder& b) {
 
     // The main menu.
     out.startButton->AddListener([&gm] { gm.StartGame(false); });
-    out.freeCoinButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
-    out.biggerStartButton->AddListener([] { AskForVideo(RewardKind::BiggerStart); });
+    // The video offers go through the ad timing controller, which records their events.
+    out.freeCoinButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForCoin();
+    });
+    out.biggerStartButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForDoubleMass();
+    });
+    out.moreVideoPopButton->AddListener([] {
+        if (adController::current) adController::current->OnOPenEarndCoinPopUp();
+    });
+    MyAdsManager& ads = *b.ads;
+    out.quenButton->AddListener([&ads] { ads.openQuenUi(); });
+    out.quenClaimButton->AddListener([&ads] { ads.quenGameCenter(); });
+    out.quenCloseButton->AddListener([&ads] {
+        if (ads.quenUI) ads.quenUI->SetActive(false);
+    });
     out.socialButton->AddListener([&gui] { gui.OpenFace(); });
     // Their panels come with the skins, the boosters and the sound.
     SkinManager& shop = *b.skins;
@@ -59,7 +66,9 @@ void BuildBindings(SceneBuilder& b) {
     // The pop-ups.
     out.reviveButton->AddListener([&gm] { gm.OnResurgenceDeal(); });
     out.declineButton->AddListener([&gm] { gm.OnNoResurgenceDeal(); });
-    out.doubleYesButton->AddListener([] { AskForVideo(RewardKind::DoubleExperience); });
+    out.doubleYesButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForDoubleXP();
+    });
     out.doubleNoButton->AddListener([] {
         if (XpManager::instance) XpManager::instance->CalculateXPlevel(false);
     });
@@ -84,7 +93,9 @@ void BuildBindings(SceneBuilder& b) {
     out.ghostVideoButton->AddListener([&gui] { gui.OnLookAudioGetGhost(); });
     out.growVideoButton->AddListener([&gui] { gui.OnLookAudioGetGrow(); });
     out.boostersCloseButton->AddListener([&gui] { gui.CloseBoostersPopUp(); });
-    out.coinPanelVideoButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
+    out.coinPanelVideoButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForCoin();
+    });
     SceneObject& coinPanel = *gui.coinBuyPanel;
     out.coinPanelCloseButton->AddListener([&coinPanel] { coinPanel.SetActive(false); });
     SceneObject& coinPopUp = *b.earnedCoinPopUp;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/AnalyticLogManager.h"
+#include "ads/adController.h"
 #include "ads/MyAdsManager.h"
 #include "app/GameSession.h"
 #include "match/CollisionSystem.h"
@@ -63,6 +64,7 @@ std::vector<Value> Instances() {
         {"MyAdsManager", "_instance", [] {}, [] { return MyAdsManager::_instance == nullptr; }},
         {"AnalyticLogManager", "instance", [] {}, [] { return AnalyticLogManager::instance == nullptr; }},
         {"GameServicesController", "instance", [] {}, [] { return GameServicesController::instance == nullptr; }},
+        {"adController", "current", [] {}, [] { return adController::current == nullptr; }},
         {"Camera", "main", [] {}, [] { return Camera::main == nullptr; }},
         {"SkinGridItem", "instance", [] {}, [] { return SkinGridItem::instance == nullptr; }},
     };
