@@ -1,5 +1,6 @@
 #include "app/HeadlessReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -105,6 +106,7 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
                          {"failed", kit->videosFailed},
                          {"closed", kit->videosClosed}};
     }
+    if (const MyAdsManager* ads = MyAdsManager::_instance) out["freeCoinCooldown"] = std::max(0, ads->totalTime);
     if (events) out["events"] = *events;
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
