@@ -1,7 +1,9 @@
 #include "app/ScreenTour.h"
 
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr std::array kShapes = {WindowShape{960, 540}, WindowShape{540, 960}, WindowShape{1080, 2400},
                                 WindowShape{320, 480}};
 
+constexpr float kCrowdZoom = 1.8f;  // how much more of the field the match-skins picture shows
 constexpr int kSheetWidth = 1600;
 constexpr int kSheetHeight = 1200;
 
@@ -36,19 +39,21 @@ void MakeFolder(const std::string& folder) {
     if (ec) Log::Write("screens: cannot make the folder " + folder + ": " + ec.message());
 }
 
-// The middle of the heads near the head with the most other heads within
-// ten units of it.
-Vector2 CrowdedPlace(const GameManager& gm) {
-    const auto& heads = gm.HeadPlaces();
-    constexpr float kNear = 10.0f;
+// Where the camera sees the most heads of snakes: the middle of the heads
+// within `half` (half a view's width and height) of the head that has the
+// most of them so near.
+Vector2 CrowdedPlace(const GameManager& gm, Vector2 half) {
+    std::vector<Vector2> heads;
+    for (const auto& p : gm.allPlayers)
+        if (p && p->head && !p->isDead) heads.push_back(p->head->Position().xy());
     Vector2 best{50.0f, 50.0f};
     size_t most = 0;
-    for (const auto& h : heads) {
+    for (Vector2 h : heads) {
         Vector2 sum{};
         size_t near = 0;
-        for (const auto& other : heads)
-            if (Vector2::Distance(h.position, other.position) < kNear) {
-                sum += other.position;
+        for (Vector2 other : heads)
+            if (std::fabs(other.x - h.x) < half.x && std::fabs(other.y - h.y) < half.y) {
+                sum += other;
                 ++near;
             }
         if (near > most) {
@@ -101,9 +106,10 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     if (Camera* camera = gm.myCamera) {
         const Vector3 was = camera->GetTransform().Position();
         const float size = camera->orthographicSize;
-        const Vector2 crowd = CrowdedPlace(gm);
+        // a portrait window's view, less a margin so the heads are well inside it
+        const Vector2 crowd = CrowdedPlace(gm, Vector2{0.5f, 0.8f} * (size * kCrowdZoom));
         camera->GetTransform().SetPosition(Vector3{crowd.x, crowd.y, was.z});
-        camera->orthographicSize = size * 1.6f;
+        camera->orthographicSize = size * kCrowdZoom;
         visit(session, "match-skins");
         camera->orthographicSize = size;
         camera->GetTransform().SetPosition(was);

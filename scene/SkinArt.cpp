@@ -59,9 +59,9 @@ const SkinDesign kPremium[] = {
     // 11 zebra
     {C(0xF5F5F0), C(0xA8A8B0), C(0x1E1E24), C(0xFFFFFF), C(0xFF6FB5), BodyPattern::bands, 1.25f, HornShape::classic,
      EyeStyle::big, kInk, TailStyle::arrow},
-    // 12 watermelon: red flesh, a green rind, black seeds
+    // 12 watermelon: red flesh, a green rind with its pale edge, black seeds
     {C(0xFF4D6A), C(0x2E8B3A), C(0x1A1A1A), C(0xFFD6DC), C(0x9BE07A), BodyPattern::polka, 0.8f, HornShape::stub,
-     EyeStyle::big, kInk, TailStyle::drop},
+     EyeStyle::big, kInk, TailStyle::drop, C(0xD8F8C0)},
     // 13 sky blue with a white saddle (the first social skin)
     {C(0x3BA9F2), C(0x1A6FB0), C(0x1A6FB0), C(0xFFFFFF), C(0xFFE08A), BodyPattern::saddle, 1.1f, HornShape::classic,
      EyeStyle::big, kInk, TailStyle::fin},
@@ -93,8 +93,8 @@ const SkinDesign kVeteran[] = {
     // 30 rust
     {C(0xB5482A), C(0x74261A), C(0x3A140C), C(0xF2B48C), C(0xEAD9C0), BodyPattern::stripe, 1.0f, HornShape::spike,
      EyeStyle::angry, C(0x3A140C), TailStyle::spike},
-    // 35 teal
-    {C(0x1F8C8C), C(0x0E5050), C(0x0A3535), C(0xA6F0E6), C(0xF2E6C8), BodyPattern::scales, 1.3f, HornShape::curled,
+    // 35 teal with pearls
+    {C(0x1F8C8C), C(0x0E5050), C(0xA6F0E6), C(0xD8FFF8), C(0xF2E6C8), BodyPattern::polka, 1.2f, HornShape::curled,
      EyeStyle::slit, C(0xF2D24A), TailStyle::fin, C(0x9FF0E8)},
     // 40 indigo with gold spots
     {C(0x3B3F9E), C(0x1E2160), C(0xF2C94C), C(0xC8CCFF), C(0xF2C94C), BodyPattern::spots, 0.8f, HornShape::curled,
@@ -111,8 +111,8 @@ const SkinDesign kVeteran[] = {
     // 60 silver
     {C(0xB8C2CC), C(0x6A7480), C(0x4A5460), C(0xF4F8FC), C(0xE8EEF4), BodyPattern::diamonds, 1.0f, HornShape::forked,
      EyeStyle::slit, C(0x4FA8FF), TailStyle::fin, Color::Clear(), 0.0f, 0.8f},
-    // 65 jade
-    {C(0x2FB07A), C(0x137048), C(0x0C4A30), C(0xB8FFD8), C(0xA8FFE0), BodyPattern::scales, 1.0f, HornShape::crystal,
+    // 65 jade, lit from its core
+    {C(0x2FB07A), C(0x137048), C(0xB8FFD8), C(0xE8FFF2), C(0xA8FFE0), BodyPattern::gradient, 1.0f, HornShape::crystal,
      EyeStyle::glowing, C(0x6BFFB8), TailStyle::drop, C(0xB8FFD8), 0.3f, 0.5f},
     // 70 amethyst
     {C(0x8A3FC9), C(0x4E1A80), C(0xE0B8FF), C(0xF0DDFF), C(0xD8A8FF), BodyPattern::diamonds, 1.0f, HornShape::crystal,

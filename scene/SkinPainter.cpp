@@ -316,17 +316,10 @@ SpritePtr PaintDesignTail(const SkinDesign& d, float ppu) {
         const Vector2 c{w * 0.5f, h * 0.42f};
         const float r = w * 0.5f - 4.0f;
         const Vector2 lo{0, 0}, hi{static_cast<float>(w), static_cast<float>(h)};
-        // the tip grown from the round part, and what the style hangs below it in the accent
-        float tipEnd = h - 8.0f, tipRadius = 6.0f;
-        switch (d.tail) {
-            case TailStyle::spike: tipRadius = 2.5f; break;
-            case TailStyle::fin:
-            case TailStyle::flame: tipEnd = h - 40.0f; break;
-            case TailStyle::rattle:
-            case TailStyle::forked: tipEnd = h - 42.0f; break;
-            case TailStyle::arrow: tipEnd = h - 26.0f; tipRadius = 4.0f; break;
-            case TailStyle::drop: break;
-        }
+        // The tip grown from the round part, and what the style lays over the
+        // tail's back half, the part the last segment leaves in sight.
+        const float tipEnd = d.tail == TailStyle::drop || d.tail == TailStyle::spike ? h - 8.0f : h - 40.0f;
+        const float tipRadius = d.tail == TailStyle::spike ? 2.5f : 6.0f;
         auto body = [=](Vector2 q) {
             float disc = Painter::CircleDistance(q, c, r);
             float tip = Painter::CapsuleDistance(q, c, Vector2{w * 0.5f, tipEnd}, tipRadius);
@@ -337,30 +330,31 @@ SpritePtr PaintDesignTail(const SkinDesign& d, float ppu) {
         const float mx = w * 0.5f;
         switch (d.tail) {
             case TailStyle::fin:
-                shapes.push_back({{mx, h - 58.0f}, {mx + 36.0f, h - 4.0f}, {mx, h - 18.0f}, {mx - 36.0f, h - 4.0f}});
+                shapes.push_back({{mx, 86.0f}, {mx + 46.0f, h - 2.0f}, {mx, h - 20.0f}, {mx - 46.0f, h - 2.0f}});
                 break;
             case TailStyle::arrow:
-                shapes.push_back({{mx, h - 2.0f}, {mx - 17.0f, h - 30.0f}, {mx, h - 24.0f}, {mx + 17.0f, h - 30.0f}});
+                extras.push_back(Curve({mx, 96.0f}, kPi, 30.0f, 0.0f, 1.0f, 7.0f, 4.0f, 4));
+                shapes.push_back({{mx, h - 2.0f}, {mx - 24.0f, 114.0f}, {mx, 124.0f}, {mx + 24.0f, 114.0f}});
                 break;
             case TailStyle::forked:
-                extras.push_back(Curve({mx, tipEnd}, -0.55f, 36.0f, -0.3f, 1.0f, 6.0f, 2.0f, 8));
-                extras.push_back(Curve({mx, tipEnd}, 0.55f, 36.0f, 0.3f, 1.0f, 6.0f, 2.0f, 8));
-                for (Sweep& s : extras)  // a fork points back, down the picture
-                    for (Vector2& pt : s.points) pt.y = tipEnd + (tipEnd - pt.y);
+                for (float side : {-1.0f, 1.0f})
+                    extras.push_back(Curve({mx, 96.0f}, kPi - side * 0.5f, 54.0f, side * 0.25f, 1.0f, 9.0f, 2.0f, 8));
                 break;
             case TailStyle::rattle: {
                 Sweep beads;
-                for (int i = 0; i < 3; ++i) {
-                    beads.points.push_back({mx, tipEnd + 6.0f + 12.0f * static_cast<float>(i)});
-                    beads.radii.push_back(11.0f - 2.0f * static_cast<float>(i));
+                const float at[] = {100.0f, 116.0f, 130.0f, 142.0f};
+                const float size[] = {14.0f, 12.0f, 9.5f, 6.5f};
+                for (int i = 0; i < 4; ++i) {
+                    beads.points.push_back({mx, at[i]});
+                    beads.radii.push_back(size[i]);
                 }
                 extras.push_back(beads);
                 break;
             }
             case TailStyle::flame:
                 for (float side : {-1.0f, 0.0f, 1.0f})
-                    extras.push_back(Curve({mx + side * 8.0f, tipEnd - 8.0f}, kPi + side * 0.45f, side == 0.0f ? 46.0f : 36.0f,
-                                           side * 0.6f, 1.5f, 10.0f, 1.0f, 10));
+                    extras.push_back(Curve({mx + side * 14.0f, 88.0f}, kPi - side * 0.4f, side == 0.0f ? 60.0f : 48.0f,
+                                           side * 0.5f, 1.5f, 14.0f, 1.0f, 10));
                 break;
             default: break;
         }
@@ -379,21 +373,6 @@ SpritePtr PaintDesignTail(const SkinDesign& d, float ppu) {
             return best;
         };
         const Color edge = EdgeOf(d);
-        const bool hasExtra = !extras.empty() || !shapes.empty();
-        if (hasExtra) {
-            p.Fill(lo, hi, [=](Vector2 q) { return extra(q, nullptr) - 2.0f; }, [=](Vector2) { return edge; });
-            p.Fill(lo, hi, [=](Vector2 q) { return extra(q, nullptr); }, [=](Vector2 q) {
-                float along = 0.0f;
-                extra(q, &along);
-                if (d.tail == TailStyle::rattle) {
-                    float ring = std::fabs(std::fmod(q.y - tipEnd, 12.0f) - 6.0f) / 6.0f;
-                    return Painter::Mix(d.belly, Darken(d.belly, 0.4f), ring * ring);
-                }
-                if (d.tail == TailStyle::flame) return Painter::Mix(Lighten(d.accent, 0.2f), Lighten(d.belly, 0.4f), 1.0f - along);
-                float t = std::clamp((q.y - tipEnd) / 50.0f + 0.3f, 0.0f, 1.0f);
-                return Painter::Mix(d.accent, Lighten(d.accent, 0.35f), t);
-            });
-        }
         p.Fill(lo, hi, [=](Vector2 q) { return body(q) - 2.0f; }, [=](Vector2) { return edge; });
         p.Fill(lo, hi, body, [=](Vector2 q) {
             Vector2 u = (q - c) / r;
@@ -404,6 +383,26 @@ SpritePtr PaintDesignTail(const SkinDesign& d, float ppu) {
             }
             return col;
         });
+        const bool hasExtra = !extras.empty() || !shapes.empty();
+        if (hasExtra) {
+            p.Fill(lo, hi, [=](Vector2 q) { return extra(q, nullptr) - 2.0f; }, [=](Vector2) { return edge; });
+            p.Fill(lo, hi, [=](Vector2 q) { return extra(q, nullptr); }, [=](Vector2 q) {
+                float along = 0.0f;
+                extra(q, &along);
+                if (d.tail == TailStyle::rattle) {  // horny rings, each darker at its joint
+                    float nearest = 1e9f;
+                    for (float at : {100.0f, 116.0f, 130.0f, 142.0f}) nearest = std::fmin(nearest, std::fabs(q.y - at));
+                    return Painter::Mix(Lighten(d.belly, 0.2f), Darken(d.belly, 0.45f), Smooth(3.0f, 8.0f, nearest));
+                }
+                if (d.tail == TailStyle::flame)  // hot and pale at the root, the accent at the tongues' ends
+                    return Painter::Mix(Lighten(d.belly, 0.5f), d.accent, Smooth(0.1f, 0.8f, along));
+                Color col = Painter::Mix(Lighten(d.accent, 0.3f), Darken(d.accent, 0.2f), Smooth(90.0f, 150.0f, q.y));
+                if (d.tail == TailStyle::fin)  // ribs fanning out from the root
+                    col = Painter::Mix(col, Darken(d.accent, 0.35f),
+                                       Inside(std::fabs(std::sin(std::atan2(q.x - mx, q.y - 86.0f) * 9.0f)) * 8.0f - 1.2f, 1.0f) * 0.6f);
+                return col;
+            });
+        }
     });
 }
 
