@@ -6,9 +6,13 @@
 // glowing edges, eyes lit from within, crowned horns and a jewel on the brow
 // towards level 120.
 
+#include "scene/SkinDesigns.h"
+
 #include "scene/Art.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneParts.h"
+
+#include <iterator>
 
 namespace hs {
 
@@ -112,10 +116,10 @@ const SkinDesign kVeteran[] = {
     {C(0xB8C2CC), C(0x6A7480), C(0x4A5460), C(0xF4F8FC), C(0xE8EEF4), BodyPattern::diamonds, 1.0f, HornShape::forked,
      EyeStyle::slit, C(0x4FA8FF), TailStyle::fin, Color::Clear(), 0.0f, 0.8f},
     // 65 jade, lit from its core
-    {C(0x2FB07A), C(0x137048), C(0xB8FFD8), C(0xE8FFF2), C(0xA8FFE0), BodyPattern::gradient, 1.0f, HornShape::crystal,
+    {C(0x2FB07A), C(0x137048), C(0xB8FFD8), C(0xE8FFF2), C(0x4FE0A8), BodyPattern::gradient, 1.0f, HornShape::crystal,
      EyeStyle::glowing, C(0x6BFFB8), TailStyle::drop, C(0xB8FFD8), 0.3f, 0.5f},
     // 70 amethyst
-    {C(0x8A3FC9), C(0x4E1A80), C(0xE0B8FF), C(0xF0DDFF), C(0xD8A8FF), BodyPattern::diamonds, 1.0f, HornShape::crystal,
+    {C(0x8A3FC9), C(0x4E1A80), C(0xE0B8FF), C(0xF0DDFF), C(0xB070FF), BodyPattern::diamonds, 1.0f, HornShape::crystal,
      EyeStyle::glowing, C(0xD070FF), TailStyle::spike, C(0xE0B8FF), 0.3f, 0.6f},
     // 75 gold
     {C(0xE8B923), C(0x9C7410), C(0x7A5408), C(0xFFF0A8), C(0xFFF6D0), BodyPattern::stripe, 1.0f, HornShape::curled,
@@ -130,7 +134,7 @@ const SkinDesign kVeteran[] = {
     {C(0x1E1A22), C(0x0A080C), C(0xFF5A1F), C(0xFFC070), C(0x2A2430), BodyPattern::bands, 1.1f, HornShape::curled,
      EyeStyle::glowing, C(0xFF9A1F), TailStyle::flame, C(0xFF7A3A), 0.6f, 0.4f},
     // 95 frost
-    {C(0xD8F0FF), C(0x7FA8D0), C(0x5FC8FF), C(0xFFFFFF), C(0xCFF4FF), BodyPattern::scales, 1.0f, HornShape::crystal,
+    {C(0xD8F0FF), C(0x7FA8D0), C(0x5FC8FF), C(0xFFFFFF), C(0x7FD8FF), BodyPattern::scales, 1.0f, HornShape::crystal,
      EyeStyle::glowing, C(0x5FD8FF), TailStyle::forked, C(0xFFFFFF), 0.4f, 0.5f},
     // 100 emerald scaled in gold, crowned
     {C(0x1FA060), C(0x0A5A30), C(0xF2C94C), C(0xC8FFD8), C(0xF2C94C), BodyPattern::scales, 1.0f, HornShape::crown,
@@ -139,7 +143,7 @@ const SkinDesign kVeteran[] = {
     {C(0x4A1F8C), C(0x240A50), C(0xF2C94C), C(0x4FD8C8), C(0xF2C94C), BodyPattern::ocelli, 1.0f, HornShape::crown,
      EyeStyle::glowing, C(0xFFD84A), TailStyle::flame, C(0xF2D870), 0.4f, 0.4f, true},
     // 110 platinum with sapphires
-    {C(0xDCE2EA), C(0x8A94A4), C(0x2A5AD8), C(0xFFFFFF), C(0xE8F0FF), BodyPattern::diamonds, 1.1f, HornShape::crystal,
+    {C(0xDCE2EA), C(0x8A94A4), C(0x2A5AD8), C(0xFFFFFF), C(0x6FA0FF), BodyPattern::diamonds, 1.1f, HornShape::crystal,
      EyeStyle::glowing, C(0x4F9AFF), TailStyle::forked, C(0x9FC8FF), 0.3f, 0.9f, true},
     // 115 black dragon in gold
     {C(0x1A1A1E), C(0x08080A), C(0xE8B923), C(0xFFD870), C(0xE8B923), BodyPattern::scales, 1.0f, HornShape::crown,
@@ -157,9 +161,13 @@ struct VideoSkin {
 constexpr VideoSkin kVideoSkins[] = {{13, SocialMedias::twitter}, {14, SocialMedias::facebook}, {15, SocialMedias::youtube}};
 }  // namespace
 
+std::span<const Art::SkinDesign> PremiumSkinDesigns() { return kPremium; }
+std::span<const Art::SkinDesign> VeteranSkinDesigns() { return kVeteran; }
+
 void BuildSkinArt(SceneBuilder& b) {
     SkinArt& art = b.skinArt;
     art.defaultSkin = Art::MakeSkin(Art::DefaultSkinColors());
+    static_assert(std::size(kPremium) == 15 && std::size(kVeteran) == 24, "the shop's tiles and the levels count on these");
     for (const SkinDesign& d : kPremium) art.premium.push_back(Art::MakeSkin(d));
     for (const VideoSkin& v : kVideoSkins) {
         Skin& s = art.premium[static_cast<size_t>(v.id - 1)];

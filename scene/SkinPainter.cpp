@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "scene/Art.h"
@@ -234,6 +235,24 @@ float SmoothUnion(float a, float b, float k) {
     return std::fmin(a, b) - h * h * k * 0.25f;
 }
 
+// Fills a shape and its outline `width` pixels wide in one pass: `paint`
+// inside, `edge` in the band around it. Fill asks for a pixel's coverage and
+// then for its colour, so the distance is worked out once a pixel and kept
+// for the colour.
+void FillOutlined(Painter& p, Vector2 lo, Vector2 hi, const std::function<float(Vector2)>& dist, float width, Color edge,
+                  const std::function<Color(Vector2)>& paint) {
+    float last = 0.0f;
+    p.Fill(lo, hi,
+           [&](Vector2 q) {
+               last = dist(q);
+               return last - width;
+           },
+           [&](Vector2 q) {
+               const float inner = std::clamp(0.5f - last, 0.0f, 1.0f);
+               return inner > 0.0f ? Painter::Mix(edge, paint(q), inner) : edge;
+           });
+}
+
 // A horn: base at the bottom of its picture where the default's is, tip up.
 SpritePtr PaintDesignHorn(const SkinDesign& d, float ppu) {
     const int w = 56, h = 96;
@@ -253,9 +272,9 @@ SpritePtr PaintDesignHorn(const SkinDesign& d, float ppu) {
                 parts.push_back(Curve(base + Vector2{1.0f, -34.0f}, -0.75f, 34.0f, 0.5f, 1.0f, 8.0f, 1.5f, 8));
                 break;
             case HornShape::crown:  // three tines, the middle one tallest
-                parts.push_back(Curve(base, 0.0f, 86.0f, 0.0f, 1.0f, 13.0f, 1.5f));
-                parts.push_back(Curve(base + Vector2{0.0f, -22.0f}, -0.6f, 42.0f, 0.45f, 1.0f, 8.0f, 1.5f, 8));
-                parts.push_back(Curve(base + Vector2{0.0f, -22.0f}, 0.6f, 42.0f, -0.45f, 1.0f, 8.0f, 1.5f, 8));
+                parts.push_back(Curve(base, 0.0f, 80.0f, 0.0f, 1.0f, 13.0f, 4.0f));
+                parts.push_back(Curve(base + Vector2{0.0f, -26.0f}, -0.7f, 34.0f, 0.5f, 1.0f, 7.0f, 3.5f, 8));
+                parts.push_back(Curve(base + Vector2{0.0f, -26.0f}, 0.7f, 34.0f, -0.5f, 1.0f, 7.0f, 3.5f, 8));
                 break;
             case HornShape::crystal: break;
         }
@@ -263,12 +282,11 @@ SpritePtr PaintDesignHorn(const SkinDesign& d, float ppu) {
         const Vector2 lo{0, 0}, hi{static_cast<float>(w), static_cast<float>(h)};
         if (d.horns == HornShape::crystal) {
             // a faceted gem: light facet on the left, dark on the right, a bright ridge
-            const std::vector<Vector2> gem = {{w * 0.5f, 4.0f},   {w * 0.8f, 30.0f}, {w * 0.74f, h - 6.0f},
-                                              {w * 0.26f, h - 6.0f}, {w * 0.2f, 30.0f}};
-            p.Fill(lo, hi, [&](Vector2 q) { return Painter::PolygonDistance(q, gem) - 2.0f; }, [=](Vector2) { return edge; });
-            p.Fill(lo, hi, [&](Vector2 q) { return Painter::PolygonDistance(q, gem); }, [=](Vector2 q) {
+            const std::vector<Vector2> gem = {{w * 0.5f, 4.0f},    {w * 0.72f, 30.0f}, {w * 0.66f, h - 6.0f},
+                                              {w * 0.34f, h - 6.0f}, {w * 0.28f, 30.0f}};
+            FillOutlined(p, lo, hi, [&](Vector2 q) { return Painter::PolygonDistance(q, gem); }, 2.0f, edge, [=](Vector2 q) {
                 float ridge = q.x - (w * 0.5f + (q.y - 30.0f) * 0.06f);
-                Color facet = ridge < 0.0f ? Lighten(d.horn, 0.35f) : Darken(d.horn, 0.15f);
+                Color facet = ridge < 0.0f ? Lighten(d.horn, 0.4f) : Darken(d.horn, 0.3f);
                 if (q.y < 30.0f) facet = Painter::Mix(facet, Color::White(), 0.25f);
                 facet = Painter::Mix(facet, Color::White(), Inside(std::fabs(ridge) - 0.8f, 1.0f) * 0.7f);
                 float glint = std::fmax(0.0f, 1.0f - Vector2::Distance(q, {w * 0.38f, 26.0f}) / 9.0f);
@@ -276,23 +294,20 @@ SpritePtr PaintDesignHorn(const SkinDesign& d, float ppu) {
             });
             return;
         }
-        auto dist = [parts](Vector2 q, float* along) {
-            float best = 1e9f, bestAlong = 0.0f;
+        float along = 0.0f;  // of the pixel last measured: how far from the base towards the tip
+        auto dist = [&](Vector2 q) {
+            float best = 1e9f;
             for (const Sweep& s : parts) {
                 float a = 0.0f;
                 float dd = s.Distance(q, &a);
                 if (dd < best) {
                     best = dd;
-                    bestAlong = a;
+                    along = a;
                 }
             }
-            if (along) *along = bestAlong;
             return best;
         };
-        p.Fill(lo, hi, [&](Vector2 q) { return dist(q, nullptr) - 2.0f; }, [=](Vector2) { return edge; });
-        p.Fill(lo, hi, [&](Vector2 q) { return dist(q, nullptr); }, [&](Vector2 q) {
-            float along = 0.0f;
-            dist(q, &along);
+        FillOutlined(p, lo, hi, dist, 2.0f, edge, [&](Vector2 q) {
             Color col = Painter::Mix(Darken(d.horn, 0.25f), Lighten(d.horn, 0.3f), along);
             if (d.sheen > 0.0f) {
                 // a polished horn: a bright streak up its left side
@@ -352,29 +367,29 @@ SpritePtr PaintDesignTail(const SkinDesign& d, float ppu) {
                 break;
             }
             case TailStyle::flame:
+                // three tongues licking back, each ending in a point inside the picture
                 for (float side : {-1.0f, 0.0f, 1.0f})
-                    extras.push_back(Curve({mx + side * 14.0f, 88.0f}, kPi - side * 0.4f, side == 0.0f ? 60.0f : 48.0f,
-                                           side * 0.5f, 1.5f, 14.0f, 1.0f, 10));
+                    extras.push_back(Curve({mx + side * 12.0f, 92.0f}, kPi - side * 0.45f, side == 0.0f ? 54.0f : 42.0f,
+                                           side * 0.35f, 1.5f, side == 0.0f ? 13.0f : 10.0f, 0.5f, 10));
                 break;
             default: break;
         }
-        auto extra = [=](Vector2 q, float* along) {
-            float best = 1e9f, bestAlong = 0.0f;
+        float along = 0.0f;  // of the pixel last measured: how far along its sweep
+        auto extra = [&](Vector2 q) {
+            float best = 1e9f;
             for (const Sweep& s : extras) {
                 float a = 0.0f;
                 float dd = s.Distance(q, &a);
                 if (dd < best) {
                     best = dd;
-                    bestAlong = a;
+                    along = a;
                 }
             }
             for (const auto& shape : shapes) best = std::fmin(best, Painter::PolygonDistance(q, shape));
-            if (along) *along = bestAlong;
             return best;
         };
         const Color edge = EdgeOf(d);
-        p.Fill(lo, hi, [=](Vector2 q) { return body(q) - 2.0f; }, [=](Vector2) { return edge; });
-        p.Fill(lo, hi, body, [=](Vector2 q) {
+        FillOutlined(p, lo, hi, body, 2.0f, edge, [=](Vector2 q) {
             Vector2 u = (q - c) / r;
             Color col = ScaleColour(d, u, 1.0f / r, u.y > 0.9f ? 0.0f : 0.9f, 0.0f);
             if (u.y > 0.9f) {  // the narrowing tip in the body's colours
@@ -385,10 +400,8 @@ SpritePtr PaintDesignTail(const SkinDesign& d, float ppu) {
         });
         const bool hasExtra = !extras.empty() || !shapes.empty();
         if (hasExtra) {
-            p.Fill(lo, hi, [=](Vector2 q) { return extra(q, nullptr) - 2.0f; }, [=](Vector2) { return edge; });
-            p.Fill(lo, hi, [=](Vector2 q) { return extra(q, nullptr); }, [=](Vector2 q) {
-                float along = 0.0f;
-                extra(q, &along);
+            // everything the styles add lies below the round part's middle
+            FillOutlined(p, {0.0f, 78.0f}, hi, extra, 2.0f, edge, [&](Vector2 q) {
                 if (d.tail == TailStyle::rattle) {  // horny rings, each darker at its joint
                     float nearest = 1e9f;
                     for (float at : {100.0f, 116.0f, 130.0f, 142.0f}) nearest = std::fmin(nearest, std::fabs(q.y - at));
@@ -422,8 +435,7 @@ SpritePtr PaintDesignHead(const SkinDesign& d, float ppu) {
         const float unit = w * 0.46f;
         // Patterns that would crowd the eyes (eye spots, a swirl) leave the head to its blaze.
         const bool patterned = d.pattern != BodyPattern::ocelli && d.pattern != BodyPattern::swirl;
-        p.Fill(lo, hi, [=](Vector2 q) { return dist(q) - 2.5f; }, [=](Vector2) { return EdgeOf(d); });
-        p.Fill(lo, hi, dist, [=](Vector2 q) {
+        FillOutlined(p, lo, hi, dist, 2.5f, EdgeOf(d), [=](Vector2 q) {
             return ScaleColour(d, (q - c) / unit * 0.9f, 1.0f / unit, patterned ? 0.6f : 0.0f, 0.12f);
         });
         if (!patterned || d.pattern == BodyPattern::saddle || d.pattern == BodyPattern::gradient)

@@ -9,6 +9,7 @@
 
 #include "progression/SkinManager.h"
 #include "scene/Art.h"
+#include "scene/SkinDesigns.h"
 #include "tests/match/ArenaFixture.h"
 
 namespace hs {
@@ -126,6 +127,20 @@ TEST_F(SkinArtTest, EverySkinLooksUnlikeEveryOther) {
             }
         }
     EXPECT_GT(closest, 0.08f) << pair << " look alike";
+}
+
+// Two designs may share a pattern or colours, never both.
+TEST(SkinDesigns, NoTwoShareBothPatternAndPalette) {
+    std::vector<Art::SkinDesign> all(PremiumSkinDesigns().begin(), PremiumSkinDesigns().end());
+    all.insert(all.end(), VeteranSkinDesigns().begin(), VeteranSkinDesigns().end());
+    ASSERT_EQ(all.size(), 39u);
+    auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const Art::SkinDesign &a = all[i], &b = all[j];
+            const bool palette = same(a.body, b.body) && same(a.shade, b.shade) && same(a.accent, b.accent);
+            EXPECT_FALSE(palette && a.pattern == b.pattern) << "designs " << i << " and " << j;
+        }
 }
 
 // The colour of the segment's edge (its outline and the scales just inside)
