@@ -28,7 +28,7 @@ namespace {
 constexpr std::array kShapes = {WindowShape{960, 540}, WindowShape{540, 960}, WindowShape{1080, 2400},
                                 WindowShape{320, 480}};
 
-constexpr float kCrowdZoom = 1.8f;  // how much more of the field the match-skins picture shows
+constexpr float kCrowdZoom = 2.0f;  // how much more of the field the match-skins picture shows
 constexpr int kSheetWidth = 1600;
 constexpr int kSheetHeight = 1200;
 
