@@ -84,13 +84,13 @@ const SkinDesign kVeteran[] = {
      EyeStyle::round, kInk, TailStyle::drop},
     // 10 olive
     {C(0x7A8C3A), C(0x4D5A20), C(0x3E4A18), C(0xD2DB9A), C(0xE6DDB8), BodyPattern::spots, 0.9f, HornShape::classic,
-     EyeStyle::slit, C(0xC9B030), TailStyle::drop},
+     EyeStyle::slit, C(0xC9B030), TailStyle::drop, C(0xD2DB9A)},
     // 15 sand viper
     {C(0xD2B27A), C(0x9C7A45), C(0x6B4423), C(0xF2E2BC), C(0xF0E6D0), BodyPattern::diamonds, 1.0f, HornShape::classic,
      EyeStyle::slit, C(0xD98A1F), TailStyle::rattle},
     // 20 slate
     {C(0x6F7F8F), C(0x44505E), C(0x2A323C), C(0xC7D2DC), C(0xDCE3EA), BodyPattern::bands, 1.0f, HornShape::spike,
-     EyeStyle::round, kInk, TailStyle::spike},
+     EyeStyle::round, kInk, TailStyle::spike, C(0xC7D2DC)},
     // 25 forest
     {C(0x2F7A4A), C(0x174A2A), C(0x0F3520), C(0x9FD9A8), C(0xE0D2A0), BodyPattern::scales, 1.0f, HornShape::classic,
      EyeStyle::slit, C(0xE0C040), TailStyle::drop, C(0xA8E6B8)},
