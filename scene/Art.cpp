@@ -10,7 +10,7 @@
 namespace hs::Art::Paint {
 
 namespace {
-size_t g_paintings = 0;
+size_t g_paintings = 0;  // every painting of this process, counted by MakeSprite
 }  // namespace
 
 std::shared_ptr<Sprite> MakeSprite(std::string name, int w, int h, float ppu, Vector2 pivot, Image::Painting paint) {
@@ -29,10 +29,10 @@ namespace {
 
 using Paint::MakeSprite;
 
+// A picture whose pivot is its middle.
 std::shared_ptr<Sprite> MakeSprite(std::string name, int w, int h, float ppu, Image::Painting paint) {
     return MakeSprite(std::move(name), w, h, ppu, {0.5f, 0.5f}, std::move(paint));
 }
-
 
 // A disc with a soft top light and a darker rim: reads as a rounded scale.
 void ShadedDisc(Painter& p, Vector2 c, float r, Color base, Color rim) {
