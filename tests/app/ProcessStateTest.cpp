@@ -30,6 +30,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "progression/Items.h"
 #include "platform/core/ADManager.h"
+#include "platform/core/Application.h"
 #include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
@@ -102,12 +103,15 @@ std::vector<Value> PlainValues() {
              Time::frameCount = 99;
              Time::targetFrameRate = 30;
              Time::unscaledDeltaTime = 0.5f;
+             Time::unscaledTime = 12.0;
              Time::paused = true;
          },
          [] {
              return Time::deltaTime == 0.0f && Time::time == 0.0 && Time::frameCount == 0 &&
-                    Time::targetFrameRate == 60 && Time::unscaledDeltaTime == 0.0f && !Time::paused;
+                    Time::targetFrameRate == 60 && Time::unscaledDeltaTime == 0.0f && Time::unscaledTime == 0.0 &&
+                    !Time::paused;
          }},
+        {"Application", "quit requested", [] { Application::Quit(); }, [] { return !Application::QuitRequested(); }},
         {"LocalClock", "fixed time", [] { LocalClock::Set({2031, 7, 8, 9, 10, 11}); },
          [] { return LocalClock::IsFixed() && LocalClock::Now() == LocalClock::kDefault; }},
         {"Screen", "size", [] {
