@@ -51,7 +51,7 @@ const std::array kSettings = {
                  .noEffectYet = "the platform leaderboard comes later",
                  .field = &Settings::leaderboardId},
     SettingEntry{.name = "adStrategy", .kind = K::Integer, .min = -1000, .max = 1000,
-                 .help = "the strategy value the window's store kit reports (0: no videos, no interstitials)",
+                 .help = "the strategy value the window's store kit reports (0: no video offers, no interstitials)",
                  .field = &Settings::adStrategy},
     SettingEntry{.name = "videoSeconds", .kind = K::Integer, .min = 1, .max = 60,
                  .help = "seconds a rewarded video of the window's store kit plays before its reward can be claimed",

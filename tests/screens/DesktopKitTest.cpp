@@ -409,5 +409,32 @@ TEST_F(DesktopKitTest, ANoticeShowsOverAnAdvertAndFades) {
     EXPECT_FALSE(notice.Showing());
 }
 
+// The window's run sets the kit up and installs it before the scene starts;
+// every other session keeps the scripted kit of the ad manager.
+TEST(DesktopKitInstall, OnlyASessionThatAsksForItHasTheDesktopKit) {
+    Log::Sink old = Log::SetSink([](std::string_view) {});
+    {
+        GameSession plain;
+        EXPECT_EQ(ADManager::_instance, nullptr);
+    }
+    {
+        SessionOptions o;
+        int setUps = 0;
+        o.desktopKit = [&setUps](DesktopKit& kit) {
+            ++setUps;
+            kit.strategy = 0;
+            kit.videoSeconds = 7.0f;
+        };
+        GameSession window(o);
+        ASSERT_EQ(ADManager::_instance, window.Arena().desktopKit);
+        EXPECT_EQ(setUps, 1);
+        EXPECT_EQ(ADManager::_instance->getGGType(), 0);
+        EXPECT_EQ(window.Arena().desktopKit->videoSeconds, 7.0f);
+        EXPECT_FALSE(ADManager::_instance->CoversGame());
+    }
+    EXPECT_EQ(ADManager::_instance, nullptr) << "the kit leaves with its scene";
+    Log::SetSink(std::move(old));
+}
+
 }  // namespace
 }  // namespace hs
