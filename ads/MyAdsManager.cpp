@@ -1,6 +1,10 @@
 #include "ads/MyAdsManager.h"
 
 #include "match/GameManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Button.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Time.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
@@ -20,18 +24,154 @@ HS_RESETS_WITH_SESSION(MyAdsManager)
 
 MyAdsManager::~MyAdsManager() {
     if (_instance == this) _instance = nullptr;
+    if (m_focusTicket) Application::RemoveFocusListener(m_focusTicket);
 }
 
-void MyAdsManager::Awake() { _instance = this; }
+ADManager& MyAdsManager::Kit() { return ADManager::_instance ? *ADManager::_instance : m_fallbackKit; }
 
-void MyAdsManager::SetRewardAdsVideo(RewardKind kind) {
-    ADManager* kit = ADManager::_instance ? ADManager::_instance : &m_fallbackKit;
-    kit->showVideo(RewardNumber(kind), *this);
+void MyAdsManager::Awake() {
+    _instance = this;
+    isCanPlayVideo = true;
+    isCanshowInsert = false;
+    Log::Write("MyAdsManager:000");
+    Log::Write("MyAdsManager:111");
+    m_focusTicket = Application::AddFocusListener([this](bool focused) { OnApplicationFocus(focused); });
 }
+
+// The strategy is read once, here, and that value serves both steps. This
+// component starts before the skin catalogue, whose tiles read isAds_GG0.
+void MyAdsManager::Start() {
+    strategy = Kit().getGGType();
+    if (strategy == 0) {
+        isAds_GG0 = true;
+    } else if (strategy >= 1 && strategy <= 3) {
+        isAds_GG0 = false;
+        (strategy == 1 ? isAds_GG1 : strategy == 2 ? isAds_GG2 : isAds_GG3) = true;
+    }
+    CheckGameCenterButton();
+    GetJudgmentNumberAds(std::to_string(strategy));
+}
+
+void MyAdsManager::Update() { CountDown(); }
+
+void MyAdsManager::CountDown() {
+    CanvasGroup* group = freeCoin_But ? freeCoin_But->GetComponent<CanvasGroup>() : nullptr;
+    Button* button = freeCoin_But ? freeCoin_But->GetComponent<Button>() : nullptr;
+    if (totalTime <= 0) {
+        if (freeCashTime_Text) freeCashTime_Text->Object().SetActive(false);
+        if (group) group->alpha = 1.0f;
+        if (button) button->interactable = true;
+        return;
+    }
+    scondTime += Time::deltaTime;
+    if (scondTime >= 1.0f) {
+        totalTime -= 1;
+        scondTime = 0.0f;
+    }
+    if (freeCashTime_Text)
+        freeCashTime_Text->text = languageType == 0 ? "领取时间剩余：\n" + std::to_string(totalTime) + "秒"
+                                                    : "Remaining：\n" + std::to_string(totalTime) + "seconds";
+}
+
+Routine MyAdsManager::closeMoreVideoPop() {
+    co_await WaitForSeconds{1.0f};
+    if (moreVideoPop) moreVideoPop->SetActive(false);
+}
+
+// The claim day is kept as yyyymmdd. A stored 1 to 31 was written by an older
+// version as a day of the month: it counts as claimed on that day only.
+bool MyAdsManager::GameCenterGiftOpen(int stored, const LocalDateTime& today) {
+    const int todayCode = today.year * 10000 + today.month * 100 + today.day;
+    if (stored >= 1 && stored <= 31) return stored != today.day;
+    return stored != todayCode;
+}
+
+void MyAdsManager::CheckGameCenterButton() {
+    const int stored = Items::Get(StoreKeys::IntKey{"quen_gamecenter_day", 0});
+    Log::Write("=======recourdday:" + std::to_string(stored));
+    if (quenbtn) quenbtn->SetActive(GameCenterGiftOpen(stored, LocalClock::Now()));
+}
+
+void MyAdsManager::openQuenUi() {
+    if (quenUI) quenUI->SetActive(true);
+}
+
+void MyAdsManager::quenGameCenter() {
+    Kit().enterQuenGameCenter([] {
+        if (MyAdsManager* ads = MyAdsManager::_instance) ads->ClaimGameCenterGift();
+    });
+}
+
+void MyAdsManager::ClaimGameCenterGift() {
+    if (quenbtn && !quenbtn->ActiveSelf() && quenUI && !quenUI->ActiveSelf()) {
+        Log::Write("game centre: the gift was already claimed; nothing more");
+        return;
+    }
+    if (quenbtn) quenbtn->SetActive(false);
+    if (quenUI) quenUI->SetActive(false);
+    Kit().androidToast("恭喜获得奖励");
+    const LocalDateTime today = LocalClock::Now();
+    Items::Batch batch;  // the day and both boosters together
+    Items::Set(StoreKeys::IntKey{"quen_gamecenter_day", 0}, today.year * 10000 + today.month * 100 + today.day);
+    GetGhost("幽灵道具奖励");
+    GetGrow("2倍发育速度道具奖励");
+}
+
+void MyAdsManager::GetJudgmentNumberAds(const std::string& adsNum) {
+    Log::Write("广告策略值）））--" + adsNum);
+    if (adsNum == "1") {
+        isAds_GG1 = true;
+        PreLoadVideo();
+    } else if (adsNum == "2") {
+        isAds_GG2 = true;
+        PreLoadVideo();
+    } else if (adsNum == "3") {
+        isAds_GG3 = true;
+        PreLoadVideo();
+    } else if (adsNum == "4") {
+        isAds_GG4 = true;
+        showInsertAdGG4();
+        PreLoadVideo();
+    } else {
+        // "0" or anything else: no video offers anywhere.
+        isAds_GG0 = true;
+        for (SceneObject* o : {freeCoin_But, certainStart_But, doubleXP_But})
+            if (o && o->ActiveSelf()) o->SetActive(false);
+        if (GUiManager* gui = GUiManager::instance) {
+            if (gui->lookAudio_GhostBut) gui->lookAudio_GhostBut->SetActive(false);
+            if (gui->lookAudio_GrowBut) gui->lookAudio_GrowBut->SetActive(false);
+        }
+    }
+}
+
+void MyAdsManager::SetRewardAdsVideo(RewardKind kind) { Kit().showVideo(RewardNumber(kind), *this); }
 
 void MyAdsManager::PreLoadVideo() { Log::Write("预加载视频"); }
 
-void MyAdsManager::CommonInsertAds() { Log::Write("interstitial requested"); }
+void MyAdsManager::CommonInsertAds() {
+    ADManager& kit = Kit();
+    if (!m_showInsert) m_showInsert = [] {
+        if (MyAdsManager* ads = MyAdsManager::_instance) ads->Kit().showInsert();
+    };
+    kit.setTimeOut(m_showInsert, 1.0f);
+}
+
+void MyAdsManager::showInsertAdGG4() {
+    Log::Write("播放原生广告-***）））--");
+    isCanshowInsert = true;
+    InvokeRepeating("CommonInsertAds", 0.0f, 30.0f, [this] { CommonInsertAds(); });
+}
+
+void MyAdsManager::MoreGames() { Kit().more(); }
+void MyAdsManager::privacy() { Kit().yizc(); }
+void MyAdsManager::ExitAds() { Kit().exitGame(); }
+
+void MyAdsManager::SureExitGame(bool s) {
+    Log::Write(std::string("确认退出") + (s ? "True" : "False"));
+    if (s) Application::Quit();
+}
+
+void MyAdsManager::OnApplicationFocus(bool focused) { Log::Write(focused ? "进入前台----" : "进入后台"); }
 
 void MyAdsManager::PlayCommonInsert() {
     Log::Write(std::string("播放原生广告-***--") + (isCanshowInsert ? "True" : "False"));
@@ -69,18 +209,35 @@ void MyAdsManager::onVideoComplete(int adTypeNum) {
 }
 
 void MyAdsManager::onVideoFailed(int) {
-    if (ADManager::_instance) ADManager::_instance->androidToast("暂时无广告请稍后再试");
+    Kit().androidToast("暂时无广告请稍后再试");
 }
 
 void MyAdsManager::AddFreeCoins(const std::string& rewardName) {
     Log::Write("免费蛇币" + rewardName);
+    if (GUiManager* gui = GUiManager::instance; gui && gui->coinParticleEarndVideo) gui->coinParticleEarndVideo->Play();
     Items::coinCountPlayerHas(Items::SaturatingAdd(Items::coinCountPlayerHas(), kFreeCoinsReward));
+    if (moreVideoPop) moreVideoPop->SetActive(true);
+    StartRoutine(closeMoreVideoPop());
+    totalTime = kFreeCoinCooldown;
+    scondTime = 0.0f;
+    if (freeCashTime_Text) freeCashTime_Text->Object().SetActive(true);
+    if (freeCoin_But) {
+        if (CanvasGroup* group = freeCoin_But->GetComponent<CanvasGroup>()) group->alpha = 0.3f;
+        if (Button* button = freeCoin_But->GetComponent<Button>()) button->interactable = false;
+    }
     AddLookAudioTime();
 }
 
+// A completion that arrives when its offer is gone (the player left the menu,
+// answered the offer, or the match ended) grants nothing.
 void MyAdsManager::CertainLengthStart(const std::string& rewardName) {
     Log::Write("一定长度开始游戏" + rewardName);
-    if (GameManager* gm = GameManager::instance) {
+    GameManager* gm = GameManager::instance;
+    if (gm && gm->gameState != GameState::MainMenu) {
+        Log::Write("rewards: the bigger start came during a match; nothing granted");
+        return;
+    }
+    if (gm) {
         gm->StartGame(true);
         gm->isCanResurgence = true;
     }
@@ -89,6 +246,11 @@ void MyAdsManager::CertainLengthStart(const std::string& rewardName) {
 
 void MyAdsManager::DoubleReward(const std::string& rewardName) {
     Log::Write("双倍经验奖励" + rewardName);
+    GUiManager* gui = GUiManager::instance;
+    if (gui && gui->doubleXpPopup && !gui->doubleXpPopup->ActiveSelf()) {
+        Log::Write("rewards: the double experience came after the offer was answered; nothing granted");
+        return;
+    }
     if (XpManager::instance) XpManager::instance->CalculateXPlevel(true);
     AddLookAudioTime();
 }
@@ -112,7 +274,12 @@ void MyAdsManager::GetGrow(const std::string& rewardName) {
 
 void MyAdsManager::Resurgence(const std::string& rewardName) {
     Log::Write("复活奖励" + rewardName);
-    if (GameManager* gm = GameManager::instance) {
+    GameManager* gm = GameManager::instance;
+    if (gm && (gm->gameState != GameState::InGame || !gm->resurgencePopUp || !gm->resurgencePopUp->ActiveSelf())) {
+        Log::Write("rewards: the revival came when no revival was offered; nothing granted");
+        return;
+    }
+    if (gm) {
         gm->Resurgence(true);
         gm->isCanResurgence = false;
         if (gm->resurgencePopUp) gm->resurgencePopUp->SetActive(false);

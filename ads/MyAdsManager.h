@@ -6,11 +6,14 @@
 // the cooldowns, boosters and strategies come with the ads.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "ads/RewardKind.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ADManager.h"
+#include "platform/core/Graphic.h"
+#include "platform/core/LocalClock.h"
 
 namespace hs {
 
@@ -22,10 +25,25 @@ public:
     // The strategy flags are settled in the creation step, before any
     // scene-start step reads them (the shop's tiles do, when they are filled).
     bool isAds_GG0 = false;   // strategy 0: no videos anywhere
+    bool isAds_GG1 = false;   // strategy 1: interstitials at the fixed points only
     bool isAds_GG2 = false;   // strategy 2: interstitial after a declined double experience, 10 s apart
     bool isAds_GG3 = false;   // strategy 3: the same, 5 s apart
+    bool isAds_GG4 = false;   // strategy 4: an interstitial every 30 s
     bool isCanPlayVideo = true;
     bool isCanshowInsert = false;
+    SceneObject* certainStart_But = nullptr;  // the bigger-start video button
+    SceneObject* doubleXP_But = nullptr;      // the double-experience video button
+    SceneObject* freeCoin_But = nullptr;      // the free-coin video button
+    UIText* freeCashTime_Text = nullptr;  // the free-coin cooldown, under its button
+    SceneObject* moreVideoPop = nullptr;  // "+25" over the coins, for a second after free coins
+    int32_t totalTime = 0;                // seconds left of the free-coin cooldown
+    float scondTime = 0.0f;               // towards the next second of it
+    SceneObject* quenbtn = nullptr;       // the game centre's daily gift, on the menu
+    SceneObject* quenUI = nullptr;        // its pop-up
+    static constexpr int32_t kFreeCoinCooldown = 120;
+    std::string firstOpenFreeCoin = "FirstOpenFreeCoin";
+    int32_t fistOpenVal = 0;
+    int strategy = 1;  // the strategy value read at scene start
     int32_t languageType = 0; // 0 Chinese, 1 English, ... 7 Spanish
     // Rows of the translation table, one text per language.
     std::array<std::string, 8> lan_8{"使用", "use", "Надеть", "Porter", "Anlegen", "استخدام", "Pakai", "Usar"};
@@ -39,6 +57,23 @@ public:
 
     ~MyAdsManager() override;
     void Awake() override;
+    void Start() override;
+
+    void GetJudgmentNumberAds(const std::string& adsNum);
+    void showInsertAdGG4();
+    void MoreGames();
+    void privacy();
+    void ExitAds();
+    // Quits on yes; no closes the question and plays on.
+    void SureExitGame(bool s);
+    void OnApplicationFocus(bool focused);
+    void Update() override;
+    void CountDown();
+    Routine closeMoreVideoPop();
+    void openQuenUi();
+    void quenGameCenter();
+    // The game centre's gift can be claimed today: the stored day is another.
+    static bool GameCenterGiftOpen(int stored, const LocalDateTime& today);
 
     void SetRewardAdsVideo(RewardKind kind);
     void PreLoadVideo();
@@ -60,7 +95,12 @@ public:
     void Resurgence(const std::string& rewardName);
 
 private:
+    void CheckGameCenterButton();
+    void ClaimGameCenterGift();
+    ADManager& Kit();
     void AddLookAudioTime();
+    std::function<void()> m_showInsert;  // made on first use, reused
+    int m_focusTicket = 0;
     ScriptedKit m_fallbackKit;  // answers when no kit is installed
 };
 

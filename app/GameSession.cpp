@@ -40,6 +40,8 @@ GameSession::GameSession(const SessionOptions& options) {
     else if (options.systemClock) LocalClock::UseSystem();
 
     InstallAssetFolder(options.assetFolder);
+    m_kit.strategy = options.adStrategy;
+    ADManager::_instance = &m_kit;
     m_engine = std::make_unique<Engine>();
     m_arena = BuildArenaScene(m_engine->GetScene(), m_templates);
     if (options.desktopKit && m_arena.desktopKit) {

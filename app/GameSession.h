@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/MemoryStore.h"
+#include "platform/core/ADManager.h"
 #include "platform/core/Prefab.h"
 #include "scene/ArenaScene.h"
 
@@ -39,6 +40,9 @@ struct SessionOptions {
     // by this and installed before the scene starts, so the game's first
     // question to the kit already reaches it. Unset: the scripted kit.
     std::function<void(DesktopKit&)> desktopKit;
+    // The store kit's strategy value (the adStrategy setting), answered by the
+    // session's scripted kit.
+    int adStrategy = 1;
 };
 
 class GameSession {
@@ -60,10 +64,13 @@ public:
     void PressStart();
     // A tap on a UI element: press and release at its centre in the next frame.
     void Tap(const SceneObject& element);
+    // The store kit the session installed: deterministic, scripted by tests.
+    ScriptedKit& Kit() { return m_kit; }
 
 private:
     std::vector<std::unique_ptr<Prefab>> m_templates;  // outlive the scene
     MemoryStore m_memoryStore;
+    ScriptedKit m_kit;  // outlives the scene, whose ad manager calls it
     std::unique_ptr<Engine> m_engine;
     ArenaScene m_arena;
 };

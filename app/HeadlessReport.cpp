@@ -1,10 +1,13 @@
 #include "app/HeadlessReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
+#include "platform/core/ADManager.h"
 #include "match/GameManager.h"
 #include "match/LeaderboardManager.h"
 #include "progression/Items.h"
@@ -39,7 +42,7 @@ nlohmann::ordered_json UnlockedIds(const std::string& list) {
 }
 }  // namespace
 
-std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlayed) {
+std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlayed, std::optional<int> events) {
     GameManager& gm = *session.Arena().gameManager;
     nlohmann::ordered_json out;
     out["frame"] = Time::frameCount;
@@ -94,6 +97,17 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
     out["boosterVideos"] = {{"ghost", Items::Get(StoreKeys::getTimesGhostSave)},
                             {"grow", Items::Get(StoreKeys::getTimesGrowSave)},
                             {"day", day.substr(0, 10)}};
+    // The store kit: the strategy, the interstitials shown and the videos asked for.
+    if (const MyAdsManager* ads = MyAdsManager::_instance) out["strategy"] = ads->strategy;
+    if (const auto* kit = dynamic_cast<const ScriptedKit*>(ADManager::_instance)) {
+        out["interstitials"] = kit->interstitialsShown;
+        out["videos"] = {{"requested", kit->videosRequested},
+                         {"completed", kit->videosCompleted},
+                         {"failed", kit->videosFailed},
+                         {"closed", kit->videosClosed}};
+    }
+    if (const MyAdsManager* ads = MyAdsManager::_instance) out["freeCoinCooldown"] = std::max(0, ads->totalTime);
+    if (events) out["events"] = *events;
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

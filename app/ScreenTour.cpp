@@ -152,7 +152,19 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     session.Tap(session.Arena().socialButton->Object());
     run(10, false);
     visit(session, "notice");
-    run(160, false);  // the notice has gone
+
+    // Free coins just taken: the button faded with its cooldown, the "+25" by the coins.
+    run(200, false);  // the notice fades
+    session.Tap(session.Arena().freeCoinButton->Object());
+    run(20, false);
+    visit(session, "free-coin-cooldown");
+
+    // The game centre's daily gift.
+    session.Tap(session.Arena().quenButton->Object());
+    run(10, false);
+    visit(session, "game-centre");
+    session.Tap(session.Arena().quenCloseButton->Object());
+    run(2, false);
 
     // The desktop store kit's overlays, with the kit installed for these stops
     // only: a video halfway through its countdown, an interstitial, the exit

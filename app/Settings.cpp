@@ -47,11 +47,13 @@ const std::array kSettings = {
                  .noEffectYet = "the house advert comes later",
                  .field = &Settings::advertServer},
     SettingEntry{.name = "leaderboardId",
-                 .help = "the platform leaderboard's identifier",
-                 .noEffectYet = "the platform leaderboard comes later",
+                 .help = "the platform leaderboard's identifier, kept by the game services; no platform "
+                         "service is connected, so the best score stays on the device",
                  .field = &Settings::leaderboardId},
     SettingEntry{.name = "adStrategy", .kind = K::Integer, .min = -1000, .max = 1000,
-                 .help = "the strategy value the window's store kit reports (0: no video offers, no interstitials)",
+                 .help = "the store kit's advertising strategy: 0 no videos, no revival and no interstitials; "
+                         "1 interstitials at fixed points; 2 and 3 also after a declined double experience "
+                         "(10 s and 5 s apart); 4 also every 30 s; any other value no videos or revival",
                  .field = &Settings::adStrategy},
     SettingEntry{.name = "videoSeconds", .kind = K::Integer, .min = 1, .max = 60,
                  .help = "seconds a rewarded video of the window's store kit plays before its reward can be claimed",

@@ -3,6 +3,8 @@
 // the sound button, whose toggle comes later, only says so in the log. The
 // desktop store kit's buttons answer its own overlays.
 
+#include "ads/AnalyticLogManager.h"
+#include "ads/adController.h"
 #include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
 #include "match/nameScript.h"
@@ -17,14 +19,6 @@
 
 namespace hs {
 
-namespace {
-
-void AskForVideo(RewardKind kind) {
-    if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(kind);
-}
-
-}  // namespace
-
 void BuildBindings(SceneBuilder& b) {
     ArenaScene& out = b.out;
     GameManager& gm = *out.gameManager;
@@ -33,12 +27,37 @@ void BuildBindings(SceneBuilder& b) {
 
     // The main menu.
     out.startButton->AddListener([&gm] { gm.StartGame(false); });
-    out.freeCoinButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
-    out.biggerStartButton->AddListener([] { AskForVideo(RewardKind::BiggerStart); });
+    // The video offers go through the ad timing controller, which records their events.
+    out.freeCoinButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForCoin();
+    });
+    out.biggerStartButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForDoubleMass();
+    });
+    out.moreVideoPopButton->AddListener([] {
+        if (adController::current) adController::current->OnOPenEarndCoinPopUp();
+    });
+    MyAdsManager& ads = *b.ads;
+    out.quenButton->AddListener([&ads] { ads.openQuenUi(); });
+    out.quenClaimButton->AddListener([&ads] { ads.quenGameCenter(); });
+    out.quenCloseButton->AddListener([&ads] {
+        if (ads.quenUI) ads.quenUI->SetActive(false);
+    });
     out.socialButton->AddListener([&gui] { gui.OpenFace(); });
     // Their panels come with the skins, the boosters and the sound.
     SkinManager& shop = *b.skins;
-    out.skinsButton->AddListener([&shop] { shop.OnOpenSkinSelectPanel(); });
+    // The skins button is also the skin icon: it opens the panel (which takes
+    // the interstitial chance) and counts the showing, without a second chance.
+    out.skinsButton->AddListener([&shop] {
+        shop.OnOpenSkinSelectPanel();
+        if (AnalyticLogManager::instance) AnalyticLogManager::instance->SkinsPanelShownEvents();
+    });
+    // The coin display opens the coin panel.
+    if (Button* coins = gui.coinInterface->GetComponent<Button>())
+        coins->AddListener([&gui] {
+            if (AnalyticLogManager::instance) AnalyticLogManager::instance->ShowCoinPanel();
+            if (gui.coinBuyPanel) gui.coinBuyPanel->SetActive(true);
+        });
     out.boostersButton->AddListener([&gui] { gui.OpenBoostersPopUp(); });
     out.soundButton->AddListener([] { Log::Write("sound: the sound toggle switches here"); });
 
@@ -49,7 +68,9 @@ void BuildBindings(SceneBuilder& b) {
     // The pop-ups.
     out.reviveButton->AddListener([&gm] { gm.OnResurgenceDeal(); });
     out.declineButton->AddListener([&gm] { gm.OnNoResurgenceDeal(); });
-    out.doubleYesButton->AddListener([] { AskForVideo(RewardKind::DoubleExperience); });
+    out.doubleYesButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForDoubleXP();
+    });
     out.doubleNoButton->AddListener([] {
         if (XpManager::instance) XpManager::instance->CalculateXPlevel(false);
     });
@@ -74,7 +95,9 @@ void BuildBindings(SceneBuilder& b) {
     out.ghostVideoButton->AddListener([&gui] { gui.OnLookAudioGetGhost(); });
     out.growVideoButton->AddListener([&gui] { gui.OnLookAudioGetGrow(); });
     out.boostersCloseButton->AddListener([&gui] { gui.CloseBoostersPopUp(); });
-    out.coinPanelVideoButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
+    out.coinPanelVideoButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForCoin();
+    });
     SceneObject& coinPanel = *gui.coinBuyPanel;
     out.coinPanelCloseButton->AddListener([&coinPanel] { coinPanel.SetActive(false); });
     SceneObject& coinPopUp = *b.earnedCoinPopUp;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ads/ADGGType.h"
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
 #include "scene/SceneBuilder.h"
@@ -70,6 +71,7 @@ void BuildBoosterRow(SceneBuilder& b, SceneObject& card, const BoosterRow& r) {
     captionRect.sizeDelta = {-100.0f, 0.0f};
     captionRect.anchoredPosition = {40.0f, 0.0f};
     r.video = &video.button.Object();
+    video.button.Object().AddComponent<ADGGType>();
     r.videoCaption = &video.caption;
     r.videoButton = &video.button;
     SceneObject& count =

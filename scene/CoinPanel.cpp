@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ads/ADGGType.h"
 #include "ads/RewardKind.h"
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
@@ -40,6 +41,7 @@ void BuildCoinPanel(SceneBuilder& b) {
     videoLabel.sizeDelta = {-140.0f, 0.0f};
     videoLabel.anchoredPosition = {50.0f, 0.0f};
     b.out.coinPanelVideoButton = &video.button;
+    video.button.Object().AddComponent<ADGGType>();
     gui.coinPanelVideoTxt = &video.caption;
     CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.11f}, {380.0f, 110.0f},
                                         Palette::GreyButton, "关闭", 48.0f);

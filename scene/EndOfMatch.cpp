@@ -3,6 +3,8 @@
 // into the menu's bar once the offer is answered. The card is a column: once
 // the offer is answered and hides, the card closes up around the rest.
 
+#include "ads/ADGGType.h"
+#include "ads/MyAdsManager.h"
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
 #include "scene/SceneBuilder.h"
@@ -42,6 +44,8 @@ void BuildDoubleXpOffer(SceneBuilder& b, SceneObject& card) {
     gui.earnedXPTxtOnDoublePopup->bold = true;
     b.out.doubleYesButton = &b.OfferButton(offer.transform, "YesDouble", {0.27f, 0.33f}, Palette::OrangeButton,
                                            "看视频 双倍", gui.doubleXPTxt, gui.yesDoubleXpTxt);
+    b.out.doubleYesButton->Object().AddComponent<ADGGType>();
+    b.ads->doubleXP_But = &b.out.doubleYesButton->Object();
     b.out.doubleNoButton = &b.OfferButton(offer.transform, "NoDouble", {0.73f, 0.33f}, Palette::GreenButton,
                                           "直接领取", gui.sureTxt, gui.noDoubleXpTxt);
     gui.doubleXpPopup = &offer;

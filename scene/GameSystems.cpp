@@ -5,6 +5,7 @@
 // references it needs to every part made before it.
 
 #include "ads/AnalyticLogManager.h"
+#include "ads/adController.h"
 #include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
 #include "match/EnemyDebugger.h"
@@ -26,6 +27,9 @@ namespace hs {
 void BuildGameSystems(SceneBuilder& b) {
     SceneObject& system = b.scene.CreateObject("GameSystems");
     b.systems = &system;
+    // The ad manager first: it reads the strategy as the scene starts, before
+    // the skin catalogue fills tiles that depend on it.
+    b.ads = &system.AddComponent<MyAdsManager>();
     auto& pool = system.AddComponent<poolManager>();
     pool.bodyPart = &b.prefabs.bodyPart->Root();
     pool.eatableObject = &b.prefabs.eatable->Root();
@@ -43,9 +47,10 @@ void BuildGameSystems(SceneBuilder& b) {
     b.scene.CreateObject("EnemyDebugger").AddComponent<EnemyDebugger>();
     system.AddComponent<XpManager>();
     system.AddComponent<AnalyticLogManager>();
+    system.AddComponent<GameServicesController>();
+    system.AddComponent<adController>();
     b.names = &system.AddComponent<nameScript>();
     b.leaderboard = &system.AddComponent<LeaderboardManager>();
-    system.AddComponent<MyAdsManager>();
 }
 
 void BuildScreenCanvas(SceneBuilder& b) {

@@ -1,6 +1,7 @@
 // The revival offer: over a dimmed field, shown by the match manager when the
 // player's snake dies, with a video to come back and a way to end the match.
 
+#include "ads/ADGGType.h"
 #include "platform/core/RectTransform.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneParts.h"
@@ -18,6 +19,7 @@ void BuildRevivalPopUp(SceneBuilder& b) {
     CaptionedButton yes = b.AddButton(card.transform, "ReviveButton", {0.5f, 0.36f}, {600.0f, 170.0f},
                                       Palette::OrangeButton, "看视频复活", 66.0f);
     b.out.reviveButton = &yes.button;
+    yes.button.Object().AddComponent<ADGGType>();
     gui.resurgrnceTxt = &yes.caption;
     CaptionedButton no = b.AddButton(card.transform, "NoButton", {0.5f, 0.13f}, {460.0f, 120.0f},
                                      Palette::GreyButton, "不了，结束本局", 46.0f);

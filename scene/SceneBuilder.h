@@ -26,6 +26,7 @@ class GUiManager;
 class LeaderboardManager;
 class nameScript;
 class SkinManager;
+class MyAdsManager;
 
 // The snakes' looks: the default one and the recolourings the skin catalogue offers.
 struct SkinArt {
@@ -72,6 +73,7 @@ public:
     SceneObject* revivalPopUp = nullptr;
     SceneObject* earnedCoinPopUp = nullptr;
     SkinManager* skins = nullptr;
+    MyAdsManager* ads = nullptr;
     Prefab* skinTile = nullptr;  // the template of a shop tile
 
     // A new template kept alive in `templates`.

@@ -6,6 +6,7 @@
 // A tile is 525 x 732 units: its card, the skin laid out as a short snake,
 // and one button at a time for what the player can do with the skin now.
 
+#include "ads/ADGGType.h"
 #include "platform/core/Graphic.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/RectTransform.h"
@@ -79,6 +80,7 @@ SceneObject& StateButton(Prefab& t, SceneObject& card, std::string name, Look lo
 SceneObject& SocialButton(Prefab& t, SceneObject& card, std::string name, Look look, UIText*& freeText,
                           UIText*& times) {
     SceneObject& o = StateButton(t, card, std::move(name), look, "video", "免费", &freeText);
+    o.AddComponent<ADGGType>();
     RectTransform& free = *freeText->Object().GetComponent<RectTransform>();
     free.anchorMin = {0.0f, 0.5f};
     free.anchorMax = {1.0f, 1.0f};

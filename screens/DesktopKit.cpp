@@ -29,23 +29,6 @@ void Show(SceneObject* panel, bool on) {
 
 bool Shown(const SceneObject* panel) { return panel && panel->ActiveSelf(); }
 
-// The player's answer goes to the ad manager, which confirms the exit (its log
-// line, and the quit on a yes). An ad manager without that step yet leaves the
-// quit to the kit.
-template <class Ads>
-concept ConfirmsExit = requires(Ads& ads, bool s) { ads.SureExitGame(s); };
-
-template <class Ads>
-void ConfirmExit(Ads* ads, bool quit) {
-    if constexpr (ConfirmsExit<Ads>) {
-        if (ads) {
-            ads->SureExitGame(quit);
-            return;
-        }
-    }
-    if (quit) Application::Quit();
-}
-
 }  // namespace
 
 DesktopKit::DesktopKit() { runsWhilePaused = true; }
@@ -168,7 +151,9 @@ void DesktopKit::exitGame() {
 void DesktopKit::AnswerExit(bool quit) {
     if (!Shown(exitPanel)) return;
     Show(exitPanel, false);
-    ConfirmExit(MyAdsManager::_instance, quit);
+    // The ad manager confirms the exit: its log line, and the quit on a yes.
+    if (MyAdsManager* ads = MyAdsManager::_instance) ads->SureExitGame(quit);
+    else if (quit) Application::Quit();
 }
 
 void DesktopKit::androidToast(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -170,7 +171,11 @@ bool SdlBackend::PumpEvents(Engine& engine) {
                 quit = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(engine);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    ReleaseAll(engine);
+                    Application::FocusChanged(false);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::FocusChanged(true);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 break;
             case SDL_KEYDOWN: {
@@ -253,7 +258,7 @@ bool SdlBackend::PumpEvents(Engine& engine) {
                 break;
         }
     }
-    return !quit;
+    return !quit && !Application::QuitRequested();
 }
 
 float SdlBackend::NextFrameTime() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/AnalyticLogManager.h"
+#include "ads/adController.h"
 #include "ads/MyAdsManager.h"
 #include "app/GameSession.h"
 #include "match/CollisionSystem.h"
@@ -62,6 +63,8 @@ std::vector<Value> Instances() {
         {"GUiManager", "instance", [] {}, [] { return GUiManager::instance == nullptr; }},
         {"MyAdsManager", "_instance", [] {}, [] { return MyAdsManager::_instance == nullptr; }},
         {"AnalyticLogManager", "instance", [] {}, [] { return AnalyticLogManager::instance == nullptr; }},
+        {"GameServicesController", "instance", [] {}, [] { return GameServicesController::instance == nullptr; }},
+        {"adController", "current", [] {}, [] { return adController::current == nullptr; }},
         {"Camera", "main", [] {}, [] { return Camera::main == nullptr; }},
         {"SkinGridItem", "instance", [] {}, [] { return SkinGridItem::instance == nullptr; }},
     };
@@ -78,6 +81,18 @@ std::vector<Value> PlainValues() {
          [] { return FireJoystick::direction.x == 0.0f && FireJoystick::direction.y == 0.0f; }},
         {"FireJoystick", "angle", [] { FireJoystick::angle = 90.0f; }, [] { return FireJoystick::angle == 0.0f; }},
         {"FireJoystick", "isDown", [] { FireJoystick::isDown = true; }, [] { return !FireJoystick::isDown; }},
+        {"Application", "quit and focus listeners", [] {
+             Application::Quit();
+             Application::AddFocusListener([](bool) {});
+         },
+         [] {
+             // A listener left over would hear the next session's window.
+             int heard = 0;
+             const int ticket = Application::AddFocusListener([&heard](bool) { ++heard; });
+             Application::FocusChanged(true);
+             Application::RemoveFocusListener(ticket);
+             return !Application::QuitRequested() && heard == 1;
+         }},
         {"ADManager", "_instance", [] {
              static ScriptedKit kit;
              ADManager::_instance = &kit;
@@ -111,7 +126,6 @@ std::vector<Value> PlainValues() {
                     Time::targetFrameRate == 60 && Time::unscaledDeltaTime == 0.0f && Time::unscaledTime == 0.0 &&
                     !Time::paused;
          }},
-        {"Application", "quit requested", [] { Application::Quit(); }, [] { return !Application::QuitRequested(); }},
         {"LocalClock", "fixed time", [] { LocalClock::Set({2031, 7, 8, 9, 10, 11}); },
          [] { return LocalClock::IsFixed() && LocalClock::Now() == LocalClock::kDefault; }},
         {"Screen", "size", [] {

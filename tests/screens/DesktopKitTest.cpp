@@ -415,7 +415,7 @@ TEST(DesktopKitInstall, OnlyASessionThatAsksForItHasTheDesktopKit) {
     Log::Sink old = Log::SetSink([](std::string_view) {});
     {
         GameSession plain;
-        EXPECT_EQ(ADManager::_instance, nullptr);
+        EXPECT_EQ(ADManager::_instance, &plain.Kit());
     }
     {
         SessionOptions o;
