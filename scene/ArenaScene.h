@@ -11,6 +11,7 @@
 
 namespace hs {
 
+class DesktopKit;
 class GameManager;
 class GUiManager;
 class MoveJoystick;
@@ -59,6 +60,8 @@ struct ArenaScene {
     Button* ghostVideoButton = nullptr;
     Button* growVideoButton = nullptr;
     Button* boostersCloseButton = nullptr;
+    // The desktop store kit, installed as the store kit only where the run asks for it.
+    DesktopKit* desktopKit = nullptr;
 };
 
 // Builds everything into `scene`; the templates stay alive in `templates`,

@@ -1,6 +1,7 @@
 // Which button calls which operation, set once every screen and the match
 // manager exist. Video buttons ask the ad manager for the reward they offer;
-// the sound button, whose toggle comes later, only says so in the log.
+// the sound button, whose toggle comes later, only says so in the log. The
+// desktop store kit's buttons answer its own overlays.
 
 #include "ads/AnalyticLogManager.h"
 #include "ads/adController.h"
@@ -13,6 +14,7 @@
 #include "progression/XpManager.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneParts.h"
+#include "screens/DesktopKit.h"
 #include "screens/GUiManager.h"
 
 namespace hs {
@@ -100,6 +102,17 @@ void BuildBindings(SceneBuilder& b) {
     out.coinPanelCloseButton->AddListener([&coinPanel] { coinPanel.SetActive(false); });
     SceneObject& coinPopUp = *b.earnedCoinPopUp;
     out.coinPopUpCloseButton->AddListener([&coinPopUp] { coinPopUp.SetActive(false); });
+
+    // The desktop store kit's overlays.
+    DesktopKit& kit = *out.desktopKit;
+    kit.videoCloseButton->AddListener([&kit] { kit.CloseVideo(); });
+    kit.claimButton->AddListener([&kit] { kit.ClaimVideo(); });
+    kit.insertCloseButton->AddListener([&kit] { kit.CloseInsert(); });
+    kit.exitYesButton->AddListener([&kit] { kit.AnswerExit(true); });
+    kit.exitNoButton->AddListener([&kit] { kit.AnswerExit(false); });
+    kit.centreVisitButton->AddListener([&kit] { kit.VisitGameCentre(); });
+    kit.centreCloseButton->AddListener([&kit] { kit.CloseGameCentre(); });
+    kit.privacyCloseButton->AddListener([&kit] { kit.ClosePrivacy(); });
 }
 
 }  // namespace hs
