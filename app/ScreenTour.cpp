@@ -223,6 +223,7 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     run(static_cast<int>(kit.videoSeconds * 30.0f), false);
     visit(session, "kit-video");
     kit.CloseVideo();
+    kit.interstitialInterval = 0.0f;  // the tour's kit has just started
     kit.showInsert();
     run(2, false);
     visit(session, "kit-interstitial");

@@ -113,8 +113,8 @@ void DesktopKit::ClaimVideo() {
 void DesktopKit::showInsert() {
     ++interstitialsRequested;
     if (ggtype == 0 || AnyOverlay() || !insertPanel) return;
-    if (m_anyInsertShown && m_now - m_lastInsertAt < static_cast<double>(interstitialInterval)) return;
-    m_anyInsertShown = true;
+    // The launch counts as the last one: a player is not met by an advert.
+    if (m_now - m_lastInsertAt < static_cast<double>(interstitialInterval)) return;
     m_lastInsertAt = m_now;
     ++interstitialsShown;
     Show(insertPanel, true);

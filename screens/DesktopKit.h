@@ -135,7 +135,6 @@ private:
     ADCallback* m_callback = nullptr;
     int m_videoKind = 0;
     float m_videoLeft = 0.0f;
-    bool m_anyInsertShown = false;
     double m_lastInsertAt = 0.0;
     std::function<void()> m_onCentreVisit;
     Vector2 m_privacyTop;  // where the privacy text rests at its top

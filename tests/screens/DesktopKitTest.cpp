@@ -47,6 +47,7 @@ protected:
         kit = session->Arena().desktopKit;
         ASSERT_TRUE(kit);
         ADManager::_instance = kit;
+        kit->interstitialInterval = 0.0f;  // the tests of the interval set their own
         session->SkipLaunchOverlay();
         Step();
     }
@@ -248,6 +249,9 @@ TEST_F(DesktopKitTest, PressesStayOnTheOverlay) {
 TEST_F(DesktopKitTest, InterstitialsAreSpacedByTheIntervalAndDeclinedUnderStrategyZero) {
     kit->interstitialInterval = 60.0f;
     kit->showInsert();
+    EXPECT_FALSE(Shown(kit->insertPanel)) << "the launch counts as the last one";
+    Step(60 * 60);
+    kit->showInsert();
     ASSERT_TRUE(Shown(kit->insertPanel));
     Tap(kit->insertCloseButton);
     EXPECT_FALSE(kit->CoversGame());
@@ -258,7 +262,7 @@ TEST_F(DesktopKitTest, InterstitialsAreSpacedByTheIntervalAndDeclinedUnderStrate
     kit->showInsert();
     EXPECT_TRUE(Shown(kit->insertPanel)) << "61 s after the last one";
     kit->CloseInsert();
-    EXPECT_EQ(kit->interstitialsRequested, 3);
+    EXPECT_EQ(kit->interstitialsRequested, 4);
     EXPECT_EQ(kit->interstitialsShown, 2);
 
     kit->interstitialInterval = 0.0f;
