@@ -146,7 +146,7 @@ std::vector<std::string> CheckLayout(const std::vector<Drawn>& recorded, const L
     for (const Drawn* d : all) {
         const PixelRect& r = Shown(*d);
         const bool backdrop = Inside(window, r, O::kEdgeSlack);
-        if (!backdrop && (d->offScreen || !Inside(r, window, O::kEdgeSlack)))
+        if (!backdrop && !InFlight(*d->object) && (d->offScreen || !Inside(r, window, O::kEdgeSlack)))
             failures.push_back(at + "outside the window: " + Named(*d));
         if (d->kind != Kind::Text) continue;
         if (!Inside(d->textRect, d->rect, O::kTextSlack))

@@ -41,7 +41,8 @@ struct LayoutCheckOptions {
 // - Within a layer two elements (labels by their block, pictures by where
 //   they went) overlap only when one is the other's ancestor, or their lowest
 //   common ancestor's RectTransform has `overlapping` set, or one of them
-//   flies with a particle system (the coins of a burst).
+//   flies with a particle system (the coins of a burst, which may also fly
+//   out of the window).
 // - A screen under a pop-up shows around the pop-up's card wherever it ends;
 //   only the buttons of pop-ups are held to the rule below.
 // - Across layers: a pop-up layer is one whose own picture is a translucent
