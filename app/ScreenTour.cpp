@@ -236,6 +236,10 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     run(2, false);
     visit(session, "kit-privacy");
     kit.ClosePrivacy();
+    kit.enterQuenGameCenter(nullptr);
+    run(2, false);
+    visit(session, "kit-game-centre");
+    kit.CloseGameCentre();
     run(1, false);
     ADManager::_instance = tourKit;
 }
