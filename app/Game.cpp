@@ -117,6 +117,9 @@ int RunGame(const Options& o, const std::string& argv0) {
     // The player's days are the machine's, unless --date holds the clock.
     LocalClock::SetSource(SystemLocalTime);
     so.systemClock = true;
+    // The window's sound card, or silence (SdlBackend has said so in the log).
+    so.audio = backend.Audio();
+    so.silent = so.audio == nullptr;
     GameSession session(so);
     ApplySettings(settings);
     Browser::SetOpener(OpenAddressInBrowser);

@@ -40,6 +40,7 @@ GameSession::GameSession(const SessionOptions& options) {
     InstallAssetFolder(options.assetFolder);
     m_kit.strategy = options.adStrategy;
     ADManager::_instance = &m_kit;
+    AudioDevice::current = options.silent ? nullptr : options.audio ? options.audio : &m_recorder;
     m_engine = std::make_unique<Engine>();
     m_arena = BuildArenaScene(m_engine->GetScene(), m_templates);
     m_engine->GetScene().Begin();
@@ -47,6 +48,7 @@ GameSession::GameSession(const SessionOptions& options) {
 
 GameSession::~GameSession() {
     m_engine.reset();
+    if (AudioDevice::current == &m_recorder) AudioDevice::current = nullptr;
     if (KeyValueStore::current == &m_memoryStore) KeyValueStore::current = nullptr;
     GameManager::enemyCount = 20;
 }

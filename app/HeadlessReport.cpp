@@ -7,10 +7,12 @@
 #include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
 #include "platform/core/ADManager.h"
+#include "platform/core/RecordingAudio.h"
 #include "match/GameManager.h"
 #include "match/LeaderboardManager.h"
 #include "progression/Items.h"
 #include "progression/XpManager.h"
+#include "screens/SoundManager.h"
 #include "platform/core/Time.h"
 
 namespace hs {
@@ -104,6 +106,15 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
                          {"completed", kit->videosCompleted},
                          {"failed", kit->videosFailed},
                          {"closed", kit->videosClosed}};
+    }
+    // The sound: the toggle, and how often each sound was played so far.
+    if (const SoundManager* sound = SoundManager::instance) {
+        const auto* recorder = dynamic_cast<const RecordingAudio*>(AudioDevice::current);
+        auto plays = [recorder](const AudioSource* s) { return recorder && s ? recorder->Plays(*s) : 0; };
+        out["sound"] = {{"on", sound->IsSoundOn()},
+                        {"music", plays(sound->bgSound)},
+                        {"click", plays(sound->butSound)},
+                        {"eat", plays(sound->eatSound)}};
     }
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

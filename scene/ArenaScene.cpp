@@ -25,6 +25,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildEarnedCoinPopUp(b);
     BuildLaunchOverlay(b);
     BuildNotice(b);
+    BuildSound(b);
     BuildMatchManager(b);
     BuildBindings(b);
     return b.out;

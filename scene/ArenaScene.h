@@ -17,6 +17,7 @@ class MoveJoystick;
 class FireJoystick;
 class InputField;
 class RectTransform;
+class SoundManager;
 
 struct ArenaScene {
     GameManager* gameManager = nullptr;
@@ -54,6 +55,7 @@ struct ArenaScene {
     Button* ghostVideoButton = nullptr;
     Button* growVideoButton = nullptr;
     Button* boostersCloseButton = nullptr;
+    SoundManager* soundManager = nullptr;
 };
 
 // Builds everything into `scene`; the templates stay alive in `templates`,

@@ -1,17 +1,17 @@
 // Which button calls which operation, set once every screen and the match
 // manager exist. Video buttons ask the ad manager for the reward they offer;
-// the sound button, whose toggle comes later, only says so in the log.
+// the sound button is the sound's toggle, and every other button clicks.
 
 #include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
 #include "match/nameScript.h"
-#include "platform/core/Log.h"
 #include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneParts.h"
 #include "screens/GUiManager.h"
+#include "screens/SoundManager.h"
 
 namespace hs {
 
@@ -34,11 +34,12 @@ void BuildBindings(SceneBuilder& b) {
     out.freeCoinButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
     out.biggerStartButton->AddListener([] { AskForVideo(RewardKind::BiggerStart); });
     out.socialButton->AddListener([&gui] { gui.OpenFace(); });
-    // Their panels come with the skins, the boosters and the sound.
+    // Their panels come with the skins and the boosters.
     SkinManager& shop = *b.skins;
     out.skinsButton->AddListener([&shop] { shop.OnOpenSkinSelectPanel(); });
     out.boostersButton->AddListener([&gui] { gui.OpenBoostersPopUp(); });
-    out.soundButton->AddListener([] { Log::Write("sound: the sound toggle switches here"); });
+    SoundManager& sound = *b.sound;
+    out.soundButton->AddListener([&sound] { sound.OnSound(); });
 
     // The HUD's boosters.
     out.ghostButton->AddListener([&gui] { gui.UseGhostBooster(); });
@@ -77,6 +78,13 @@ void BuildBindings(SceneBuilder& b) {
     out.coinPanelCloseButton->AddListener([&coinPanel] { coinPanel.SetActive(false); });
     SceneObject& coinPopUp = *b.earnedCoinPopUp;
     out.coinPopUpCloseButton->AddListener([&coinPopUp] { coinPopUp.SetActive(false); });
+
+    // Every button of the screens clicks, the HUD's boosters too, but the
+    // toggle. The skin tiles, made as the scene starts, ask for their click
+    // through SkinGridItem::isCanPlayButSou instead.
+    for (const auto& o : b.scene.Objects())
+        if (Button* button = o->GetComponent<Button>(); button && button != out.soundButton)
+            button->AddListener([&sound] { sound.PlayButSound(); });
 }
 
 }  // namespace hs
