@@ -1,6 +1,8 @@
 #include "ads/AnalyticLogManager.h"
 
+#include "ads/MyAdsManager.h"
 #include "platform/core/Analytics.h"
+#include "progression/Items.h"
 #include "platform/core/ProcessState.h"
 
 #include <string>
@@ -20,6 +22,8 @@ void Send(std::string_view name, float value = 1.0f) {
 }
 }  // namespace
 
+void AnalyticLogManager::Start() { Send("SessionCount"); }
+
 void AnalyticLogManager::ClassicModeStartCount() { Send("ClassicMode:StartTime"); }
 void AnalyticLogManager::ClassicModeRewardedStartCount() { Send("ClassicMode:RewardedStartTime"); }
 void AnalyticLogManager::GhostBoosterUse() { Send("Purchase:InGameItem:GhostBoosterUse"); }
@@ -33,6 +37,52 @@ void AnalyticLogManager::UserLevels(int level) { Send("ReachedLevels:" + std::to
 void AnalyticLogManager::UnlockVeteranSkin(int id) {
     Send("Purchase:InGameItem:TotalUnlockedVeteranSkinCount");
     Send("Purchase:InGameItem:UnlockedVeteranSkinsIDs:" + std::to_string(id));
+}
+
+void AnalyticLogManager::VideoRequestTotal() { Send("Rewards:VideoRequestTotal"); }
+void AnalyticLogManager::VideoForCoin() {
+    Send("Rewards:VideoForCoin");
+    VideoRequestTotal();
+}
+void AnalyticLogManager::VideoForXPbooster() {
+    Send("Rewards:VideoForXPbooster");
+    VideoRequestTotal();
+}
+void AnalyticLogManager::VideoForDoubleMassStart() {
+    Send("Rewards:VideoForDoubleMassStart");
+    VideoRequestTotal();
+}
+
+void AnalyticLogManager::ShowCoinPanel() { Send("PanelShowCount:ShowCoinPanelFromIcon"); }
+
+void AnalyticLogManager::ShowSkinsPanel() {
+    if (MyAdsManager* ads = MyAdsManager::_instance) {
+        ads->PlayCommonInsert();
+        if (!ads->isAds_GG0) ads->PreLoadVideo();
+    }
+    SkinsPanelShownEvents();
+}
+
+void AnalyticLogManager::SkinsPanelShownEvents() {
+    Send("PanelShowCount:ShowSkinPanelFromIcon");
+    if (Items::Get(StoreKeys::firstSkinPanelOpen) == 0) {
+        Items::Set(StoreKeys::firstSkinPanelOpen, 1);
+        Send("PanelShowCount:FirstShowSkinPanelCount");
+    }
+}
+
+GameServicesController* GameServicesController::instance = nullptr;
+
+void GameServicesController::ResetStatics() { instance = nullptr; }
+HS_RESETS_WITH_SESSION(GameServicesController)
+
+void GameServicesController::Start() {
+    openCount = Items::SaturatingAdd(Items::Get(StoreKeys::gameOpenCount), 1);
+    Items::Set(StoreKeys::gameOpenCount, openCount);  // saved at once, as every other value
+}
+
+void GameServicesController::PostScoreToLeaderboard(int score) {
+    if (score > Items::bestScore()) Items::bestScore(score);
 }
 
 void AnalyticLogManager::UnlockPremiumSkin(int id) {

@@ -2,6 +2,9 @@
 
 #include "match/GameManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/Button.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Time.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
@@ -45,7 +48,73 @@ void MyAdsManager::Start() {
         isAds_GG0 = false;
         (strategy == 1 ? isAds_GG1 : strategy == 2 ? isAds_GG2 : isAds_GG3) = true;
     }
+    CheckGameCenterButton();
     GetJudgmentNumberAds(std::to_string(strategy));
+}
+
+void MyAdsManager::Update() { CountDown(); }
+
+void MyAdsManager::CountDown() {
+    CanvasGroup* group = freeCoin_But ? freeCoin_But->GetComponent<CanvasGroup>() : nullptr;
+    Button* button = freeCoin_But ? freeCoin_But->GetComponent<Button>() : nullptr;
+    if (totalTime <= 0) {
+        if (freeCashTime_Text) freeCashTime_Text->Object().SetActive(false);
+        if (group) group->alpha = 1.0f;
+        if (button) button->interactable = true;
+        return;
+    }
+    scondTime += Time::deltaTime;
+    if (scondTime >= 1.0f) {
+        totalTime -= 1;
+        scondTime = 0.0f;
+    }
+    if (freeCashTime_Text)
+        freeCashTime_Text->text = languageType == 0 ? "领取时间剩余：\n" + std::to_string(totalTime) + "秒"
+                                                    : "Remaining：\n" + std::to_string(totalTime) + "seconds";
+}
+
+Routine MyAdsManager::closeMoreVideoPop() {
+    co_await WaitForSeconds{1.0f};
+    if (moreVideoPop) moreVideoPop->SetActive(false);
+}
+
+// The claim day is kept as yyyymmdd. A stored 1 to 31 was written by an older
+// version as a day of the month: it counts as claimed on that day only.
+bool MyAdsManager::GameCenterGiftOpen(int stored, const LocalDateTime& today) {
+    const int todayCode = today.year * 10000 + today.month * 100 + today.day;
+    if (stored >= 1 && stored <= 31) return stored != today.day;
+    return stored != todayCode;
+}
+
+void MyAdsManager::CheckGameCenterButton() {
+    const int stored = Items::Get(StoreKeys::IntKey{"quen_gamecenter_day", 0});
+    Log::Write("=======recourdday:" + std::to_string(stored));
+    if (quenbtn) quenbtn->SetActive(GameCenterGiftOpen(stored, LocalClock::Now()));
+}
+
+void MyAdsManager::openQuenUi() {
+    if (quenUI) quenUI->SetActive(true);
+}
+
+void MyAdsManager::quenGameCenter() {
+    Kit().enterQuenGameCenter([] {
+        if (MyAdsManager* ads = MyAdsManager::_instance) ads->ClaimGameCenterGift();
+    });
+}
+
+void MyAdsManager::ClaimGameCenterGift() {
+    if (quenbtn && !quenbtn->ActiveSelf() && quenUI && !quenUI->ActiveSelf()) {
+        Log::Write("game centre: the gift was already claimed; nothing more");
+        return;
+    }
+    if (quenbtn) quenbtn->SetActive(false);
+    if (quenUI) quenUI->SetActive(false);
+    Kit().androidToast("恭喜获得奖励");
+    const LocalDateTime today = LocalClock::Now();
+    Items::Batch batch;  // the day and both boosters together
+    Items::Set(StoreKeys::IntKey{"quen_gamecenter_day", 0}, today.year * 10000 + today.month * 100 + today.day);
+    GetGhost("幽灵道具奖励");
+    GetGrow("2倍发育速度道具奖励");
 }
 
 void MyAdsManager::GetJudgmentNumberAds(const std::string& adsNum) {
@@ -145,13 +214,30 @@ void MyAdsManager::onVideoFailed(int) {
 
 void MyAdsManager::AddFreeCoins(const std::string& rewardName) {
     Log::Write("免费蛇币" + rewardName);
+    if (GUiManager* gui = GUiManager::instance; gui && gui->coinParticleEarndVideo) gui->coinParticleEarndVideo->Play();
     Items::coinCountPlayerHas(Items::SaturatingAdd(Items::coinCountPlayerHas(), kFreeCoinsReward));
+    if (moreVideoPop) moreVideoPop->SetActive(true);
+    StartRoutine(closeMoreVideoPop());
+    totalTime = kFreeCoinCooldown;
+    scondTime = 0.0f;
+    if (freeCashTime_Text) freeCashTime_Text->Object().SetActive(true);
+    if (freeCoin_But) {
+        if (CanvasGroup* group = freeCoin_But->GetComponent<CanvasGroup>()) group->alpha = 0.3f;
+        if (Button* button = freeCoin_But->GetComponent<Button>()) button->interactable = false;
+    }
     AddLookAudioTime();
 }
 
+// A completion that arrives when its offer is gone (the player left the menu,
+// answered the offer, or the match ended) grants nothing.
 void MyAdsManager::CertainLengthStart(const std::string& rewardName) {
     Log::Write("一定长度开始游戏" + rewardName);
-    if (GameManager* gm = GameManager::instance) {
+    GameManager* gm = GameManager::instance;
+    if (gm && gm->gameState != GameState::MainMenu) {
+        Log::Write("rewards: the bigger start came during a match; nothing granted");
+        return;
+    }
+    if (gm) {
         gm->StartGame(true);
         gm->isCanResurgence = true;
     }
@@ -160,6 +246,11 @@ void MyAdsManager::CertainLengthStart(const std::string& rewardName) {
 
 void MyAdsManager::DoubleReward(const std::string& rewardName) {
     Log::Write("双倍经验奖励" + rewardName);
+    GUiManager* gui = GUiManager::instance;
+    if (gui && gui->doubleXpPopup && !gui->doubleXpPopup->ActiveSelf()) {
+        Log::Write("rewards: the double experience came after the offer was answered; nothing granted");
+        return;
+    }
     if (XpManager::instance) XpManager::instance->CalculateXPlevel(true);
     AddLookAudioTime();
 }
@@ -183,7 +274,12 @@ void MyAdsManager::GetGrow(const std::string& rewardName) {
 
 void MyAdsManager::Resurgence(const std::string& rewardName) {
     Log::Write("复活奖励" + rewardName);
-    if (GameManager* gm = GameManager::instance) {
+    GameManager* gm = GameManager::instance;
+    if (gm && (gm->gameState != GameState::InGame || !gm->resurgencePopUp || !gm->resurgencePopUp->ActiveSelf())) {
+        Log::Write("rewards: the revival came when no revival was offered; nothing granted");
+        return;
+    }
+    if (gm) {
         gm->Resurgence(true);
         gm->isCanResurgence = false;
         if (gm->resurgencePopUp) gm->resurgencePopUp->SetActive(false);

@@ -12,6 +12,8 @@
 #include "ads/RewardKind.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ADManager.h"
+#include "platform/core/Graphic.h"
+#include "platform/core/LocalClock.h"
 
 namespace hs {
 
@@ -32,6 +34,13 @@ public:
     SceneObject* certainStart_But = nullptr;  // the bigger-start video button
     SceneObject* doubleXP_But = nullptr;      // the double-experience video button
     SceneObject* freeCoin_But = nullptr;      // the free-coin video button
+    UIText* freeCashTime_Text = nullptr;  // the free-coin cooldown, under its button
+    SceneObject* moreVideoPop = nullptr;  // "+25" over the coins, for a second after free coins
+    int32_t totalTime = 0;                // seconds left of the free-coin cooldown
+    float scondTime = 0.0f;               // towards the next second of it
+    SceneObject* quenbtn = nullptr;       // the game centre's daily gift, on the menu
+    SceneObject* quenUI = nullptr;        // its pop-up
+    static constexpr int32_t kFreeCoinCooldown = 120;
     std::string firstOpenFreeCoin = "FirstOpenFreeCoin";
     int32_t fistOpenVal = 0;
     int strategy = 1;  // the strategy value read at scene start
@@ -58,6 +67,13 @@ public:
     // Quits on yes; no closes the question and plays on.
     void SureExitGame(bool s);
     void OnApplicationFocus(bool focused);
+    void Update() override;
+    void CountDown();
+    Routine closeMoreVideoPop();
+    void openQuenUi();
+    void quenGameCenter();
+    // The game centre's gift can be claimed today: the stored day is another.
+    static bool GameCenterGiftOpen(int stored, const LocalDateTime& today);
 
     void SetRewardAdsVideo(RewardKind kind);
     void PreLoadVideo();
@@ -79,6 +95,8 @@ public:
     void Resurgence(const std::string& rewardName);
 
 private:
+    void CheckGameCenterButton();
+    void ClaimGameCenterGift();
     ADManager& Kit();
     void AddLookAudioTime();
     std::function<void()> m_showInsert;  // made on first use, reused

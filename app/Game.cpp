@@ -8,12 +8,14 @@
 #include <sstream>
 
 #include "app/AssetFolder.h"
+#include "app/EventLog.h"
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/HeadlessReport.h"
 #include "app/LogFile.h"
 #include "app/Settings.h"
 #include "app/SystemClock.h"
+#include "ads/AnalyticLogManager.h"
 #include "ads/MyAdsManager.h"
 #include "platform/core/Browser.h"
 #include "platform/net/OpenAddress.h"
@@ -63,9 +65,22 @@ std::string ProfileFolder(const Options& o) {
     return {};
 }
 
+// --events: the last events of the profile, one line each, oldest first.
+int PrintEvents(const std::string& folder, size_t count) {
+    if (folder.empty()) {
+        std::fprintf(stderr, "hornsnake: --events needs a profile: --profile DIR, or the window's own folder\n");
+        return 2;
+    }
+    for (const LoggedEvent& e : EventLog::ReadLast(folder, count))
+        std::printf("%s\n", EventLog::FormatLine(e).c_str());
+    return 0;
+}
+
 void ApplySettings(const Settings& settings) {
     if (GUiManager* gui = GUiManager::instance) gui->socialPageAddress = settings.socialPage;
     if (MyAdsManager* ads = MyAdsManager::_instance) ads->languageType = settings.language;
+    if (GameServicesController* services = GameServicesController::instance)
+        services->leaderBoardNameIOS = settings.leaderboardId;
 }
 
 }  // namespace
@@ -78,6 +93,10 @@ int RunGame(const Options& o, const std::string& argv0) {
     std::unique_ptr<LogFile> logFile = folder.empty() ? nullptr : LogFile::Open(folder);
     const std::string assets = ChooseAssetFolder(o.assets, ExecutableFolder(argv0));
     if (!o.screens.empty()) return RunScreenTour(o.screens, o.width, o.height, o.shapes, assets) == 0 ? 0 : 1;
+    if (o.events) return PrintEvents(folder, static_cast<size_t>(*o.events));
+    // What players do goes to the profile's event log (counted only without a folder).
+    EventLog events(folder);
+    Analytics::current = &events;
     SessionOptions so;
     so.opponents = o.opponents;
     so.assetFolder = assets;
@@ -100,7 +119,7 @@ int RunGame(const Options& o, const std::string& argv0) {
         RunFixed(session, o, o.frames.value_or(frames), pilot);
         if (!o.screenshot.empty() && !RenderScreenshot(session.GetScene(), o.width, o.height, o.screenshot)) return 1;
         const std::optional<int> played = o.matches ? std::optional(pilot.MatchesPlayed()) : std::nullopt;
-        if (o.headless) std::printf("%s\n", HeadlessReport(session, played).c_str());
+        if (o.headless) std::printf("%s\n", HeadlessReport(session, played, events.Written()).c_str());
         return 0;
     }
 

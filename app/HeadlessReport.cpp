@@ -43,7 +43,7 @@ nlohmann::ordered_json UnlockedIds(const std::string& list) {
 }
 }  // namespace
 
-std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlayed) {
+std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlayed, std::optional<int> events) {
     GameManager& gm = *session.Arena().gameManager;
     nlohmann::ordered_json out;
     out["frame"] = Time::frameCount;
@@ -107,6 +107,7 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
                          {"failed", kit->videosFailed},
                          {"closed", kit->videosClosed}};
     }
+    if (events) out["events"] = *events;
     // The sound: the toggle, and how often each sound was played so far.
     if (const SoundManager* sound = SoundManager::instance) {
         const auto* recorder = dynamic_cast<const RecordingAudio*>(AudioDevice::current);

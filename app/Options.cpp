@@ -37,6 +37,11 @@ const std::array kOptions = {
                 .help = "press the start button on the first frame and let an autopilot steer the snake "
                         "with the movement stick",
                 .field = &Options::play},
+    OptionEntry{.name = "--events", .kind = K::OptionalInteger, .value = "[N]", .needs = "a number of events",
+                .min = 1, .max = 100000, .defaultValue = "20",
+                .help = "print the last N analytics events of the profile (events.jsonl in the profile folder) "
+                        "and exit",
+                .field = &Options::events},
     OptionEntry{.name = "--matches", .kind = K::Integer, .value = "N", .needs = "a number of matches", .min = 1,
                 .max = 1000, .defaultValue = "none, --play then stops at the first revival offer",
                 .help = "with --play, play N whole matches through their buttons: take the revival in every "
@@ -105,7 +110,8 @@ std::string Store(const OptionEntry& e, const std::string& value, Options& o) {
     switch (e.kind) {
     case K::Flag:
         break;
-    case K::Integer: {
+    case K::Integer:
+    case K::OptionalInteger: {
         long long n = 0;
         if (!ParseNumber(value, n) || n < e.min || (e.max && n > *e.max)) return bad;
         if (auto f = std::get_if<int Options::*>(&e.field)) o.*(*f) = static_cast<int>(n);
@@ -223,6 +229,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
         if (e->kind == K::Flag) {
             if (auto f = std::get_if<bool Options::*>(&e->field)) r.options.*(*f) = true;
+            continue;
+        }
+        if (e->kind == K::OptionalInteger) {
+            // The number may be left out; the next word is the number only when it is one.
+            long long n = 0;
+            const bool given = i + 1 < args.size() && ParseNumber(args[i + 1], n);
+            r.error = Store(*e, given ? args[++i] : std::string(e->defaultValue), r.options);
+            if (!r.error.empty()) return r;
             continue;
         }
         if (i + 1 >= args.size()) {

@@ -32,6 +32,7 @@ struct Options {
     std::string assets;                // folder of the text assets; empty: looked for (see AssetFolder.h)
     std::vector<std::string> settings; // --set key=value overrides of settings.json
     std::optional<LocalDateTime> date; // the local clock stands at this time; none: see RunGame
+    std::optional<long long> events;   // print this many of the profile's last events and exit
     bool verbose = false;              // every log line on the terminal, not only warnings and errors
     bool help = false;
 };
@@ -46,6 +47,7 @@ enum class OptionKind {
     File,
     Folder,
     DateTime,  // a local date and time, "YYYY-MM-DD HH:MM:SS" (LocalClock::FromText)
+    OptionalInteger,  // a whole number from min to max, or none given: the default
 };
 
 // One option of the command line. `field` is where the value lands in

@@ -41,8 +41,8 @@ const std::array kSettings = {
                  .noEffectYet = "the house advert comes later",
                  .field = &Settings::advertServer},
     SettingEntry{.name = "leaderboardId",
-                 .help = "the platform leaderboard's identifier",
-                 .noEffectYet = "the platform leaderboard comes later",
+                 .help = "the platform leaderboard's identifier, kept by the game services; no platform "
+                         "service is connected, so the best score stays on the device",
                  .field = &Settings::leaderboardId},
     SettingEntry{.name = "adStrategy", .kind = K::Integer, .min = -1000, .max = 1000,
                  .help = "the store kit's advertising strategy: 0 no videos, no revival and no interstitials; "

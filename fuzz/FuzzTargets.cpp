@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventLog.h"
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "platform/core/LocalClock.h"
@@ -112,6 +113,22 @@ void SkinPricesInput(std::string_view bytes) {
     for (const std::optional<int>& p : prices) Check(!p || *p >= 0, "a negative price came through");
 }
 
+// The event log as --events reads it: any bytes, line by line; what parses
+// writes back as a line that parses to the same event.
+void EventLogInput(std::string_view bytes) {
+    size_t start = 0;
+    while (start <= bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        if (std::optional<LoggedEvent> e = EventLog::ParseLine(bytes.substr(start, end - start))) {
+            std::optional<LoggedEvent> again = EventLog::ParseLine(EventLog::FormatLine(*e));
+            Check(again && again->name == e->name && again->time == e->time, "an event does not write back");
+        }
+        start = end + 1;
+    }
+    EventLog::ReadLast(FreshFolderWith("events.jsonl", bytes).string(), 20);
+}
+
 void ProfileInput(std::string_view bytes) {
     std::unique_ptr<SqliteStore> store = SqliteStore::Open(FreshFolderWith("profile.db", bytes).string());
     for (const StoreKeys::IntKey& key : kIntKeys) {
@@ -151,6 +168,7 @@ std::span<const FuzzTarget> FuzzTargets() {
         FuzzTarget{"FuzzRichText", RichTextInput},   FuzzTarget{"FuzzSettings", SettingsInput},
         FuzzTarget{"FuzzThresholds", ThresholdsInput}, FuzzTarget{"FuzzProfile", ProfileInput},
         FuzzTarget{"FuzzCommandLine", CommandLineInput}, FuzzTarget{"FuzzSkinPrices", SkinPricesInput},
+        FuzzTarget{"FuzzEventLog", EventLogInput},
         FuzzTarget{"FuzzStoredDay", StoredDayInput},
     };
     return kTargets;

@@ -28,6 +28,8 @@ void CommandLineInput(std::string_view bytes);
 void StoredDayInput(std::string_view bytes);
 // The bytes as the "primativeCoins" price table of the premium skins.
 void SkinPricesInput(std::string_view bytes);
+// The bytes as the profile's events.jsonl, read line by line as --events does.
+void EventLogInput(std::string_view bytes);
 
 struct FuzzTarget {
     std::string_view name;  // the harness and its corpus folder: "FuzzRichText"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AnalyticLogManager.h"
+#include "ads/adController.h"
 #include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
 #include "match/EnemyControl.h"
@@ -256,6 +257,7 @@ Routine GameManager::GameOver() {
     if (XpManager::instance) XpManager::instance->CalculateXPtoAdd();
     gui = GUiManager::instance;
     if (gui) gui->SetEndGameUI();
+    if (adController::current) adController::current->showAd();
     else gameState = GameState::MainMenu;
 }
 

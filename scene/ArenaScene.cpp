@@ -21,6 +21,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildLevelReachedPopUp(b);
     BuildSkinShop(b);
     BuildBoosterPopUp(b);
+    BuildGameCenterPopUp(b);
     BuildCoinPanel(b);
     BuildEarnedCoinPopUp(b);
     BuildLaunchOverlay(b);

@@ -49,6 +49,11 @@ struct ArenaScene {
     RectTransform* veteranView = nullptr;
     Button* coinPanelVideoButton = nullptr;
     Button* coinPanelCloseButton = nullptr;
+    // The free coins' "+25" and the game centre's gift.
+    Button* moreVideoPopButton = nullptr;
+    Button* quenButton = nullptr;
+    Button* quenClaimButton = nullptr;
+    Button* quenCloseButton = nullptr;
     // The booster pop-up.
     Button* ghostBuyButton = nullptr;
     Button* growBuyButton = nullptr;

@@ -519,6 +519,12 @@ SpritePtr Icon(const char* what, int n) {
         } else if (w == "check") {  // a tick
             p.FillCapsule({f * 0.2f, f * 0.52f}, {f * 0.42f, f * 0.74f}, f * 0.085f, ink);
             p.FillCapsule({f * 0.42f, f * 0.74f}, {f * 0.82f, f * 0.28f}, f * 0.085f, ink);
+        } else if (w == "gift") {  // a wrapped box with a bow
+            p.FillRoundedRect({f * 0.2f, f * 0.42f}, {f * 0.8f, f * 0.84f}, f * 0.05f, Color::Hex(0xE0484F));
+            p.FillRoundedRect({f * 0.15f, f * 0.3f}, {f * 0.85f, f * 0.45f}, f * 0.04f, Color::Hex(0xF06A70));
+            p.FillRoundedRect({f * 0.45f, f * 0.3f}, {f * 0.55f, f * 0.84f}, 1, Color::Hex(0xF6C343));
+            p.FillCircle({f * 0.4f, f * 0.24f}, f * 0.09f, Color::Hex(0xF6C343));
+            p.FillCircle({f * 0.6f, f * 0.24f}, f * 0.09f, Color::Hex(0xF6C343));
         } else if (w == "close") {  // a cross
             p.FillCapsule({f * 0.25f, f * 0.25f}, {f * 0.75f, f * 0.75f}, f * 0.08f, ink);
             p.FillCapsule({f * 0.75f, f * 0.25f}, {f * 0.25f, f * 0.75f}, f * 0.08f, ink);

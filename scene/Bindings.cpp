@@ -2,6 +2,8 @@
 // manager exist. Video buttons ask the ad manager for the reward they offer;
 // the sound button is the sound's toggle, and every other button clicks.
 
+#include "ads/AnalyticLogManager.h"
+#include "ads/adController.h"
 #include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
 #include "match/nameScript.h"
@@ -15,14 +17,6 @@
 
 namespace hs {
 
-namespace {
-
-void AskForVideo(RewardKind kind) {
-    if (MyAdsManager::_instance) MyAdsManager::_instance->SetRewardAdsVideo(kind);
-}
-
-}  // namespace
-
 void BuildBindings(SceneBuilder& b) {
     ArenaScene& out = b.out;
     GameManager& gm = *out.gameManager;
@@ -31,12 +25,37 @@ void BuildBindings(SceneBuilder& b) {
 
     // The main menu.
     out.startButton->AddListener([&gm] { gm.StartGame(false); });
-    out.freeCoinButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
-    out.biggerStartButton->AddListener([] { AskForVideo(RewardKind::BiggerStart); });
+    // The video offers go through the ad timing controller, which records their events.
+    out.freeCoinButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForCoin();
+    });
+    out.biggerStartButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForDoubleMass();
+    });
+    out.moreVideoPopButton->AddListener([] {
+        if (adController::current) adController::current->OnOPenEarndCoinPopUp();
+    });
+    MyAdsManager& ads = *b.ads;
+    out.quenButton->AddListener([&ads] { ads.openQuenUi(); });
+    out.quenClaimButton->AddListener([&ads] { ads.quenGameCenter(); });
+    out.quenCloseButton->AddListener([&ads] {
+        if (ads.quenUI) ads.quenUI->SetActive(false);
+    });
     out.socialButton->AddListener([&gui] { gui.OpenFace(); });
     // Their panels come with the skins and the boosters.
     SkinManager& shop = *b.skins;
-    out.skinsButton->AddListener([&shop] { shop.OnOpenSkinSelectPanel(); });
+    // The skins button is also the skin icon: it opens the panel (which takes
+    // the interstitial chance) and counts the showing, without a second chance.
+    out.skinsButton->AddListener([&shop] {
+        shop.OnOpenSkinSelectPanel();
+        if (AnalyticLogManager::instance) AnalyticLogManager::instance->SkinsPanelShownEvents();
+    });
+    // The coin display opens the coin panel.
+    if (Button* coins = gui.coinInterface->GetComponent<Button>())
+        coins->AddListener([&gui] {
+            if (AnalyticLogManager::instance) AnalyticLogManager::instance->ShowCoinPanel();
+            if (gui.coinBuyPanel) gui.coinBuyPanel->SetActive(true);
+        });
     out.boostersButton->AddListener([&gui] { gui.OpenBoostersPopUp(); });
     SoundManager& sound = *b.sound;
     out.soundButton->AddListener([&sound] { sound.OnSound(); });
@@ -48,7 +67,9 @@ void BuildBindings(SceneBuilder& b) {
     // The pop-ups.
     out.reviveButton->AddListener([&gm] { gm.OnResurgenceDeal(); });
     out.declineButton->AddListener([&gm] { gm.OnNoResurgenceDeal(); });
-    out.doubleYesButton->AddListener([] { AskForVideo(RewardKind::DoubleExperience); });
+    out.doubleYesButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForDoubleXP();
+    });
     out.doubleNoButton->AddListener([] {
         if (XpManager::instance) XpManager::instance->CalculateXPlevel(false);
     });
@@ -73,7 +94,9 @@ void BuildBindings(SceneBuilder& b) {
     out.ghostVideoButton->AddListener([&gui] { gui.OnLookAudioGetGhost(); });
     out.growVideoButton->AddListener([&gui] { gui.OnLookAudioGetGrow(); });
     out.boostersCloseButton->AddListener([&gui] { gui.CloseBoostersPopUp(); });
-    out.coinPanelVideoButton->AddListener([] { AskForVideo(RewardKind::FreeCoins); });
+    out.coinPanelVideoButton->AddListener([] {
+        if (adController::current) adController::current->ShowIncentivizedAdForCoin();
+    });
     SceneObject& coinPanel = *gui.coinBuyPanel;
     out.coinPanelCloseButton->AddListener([&coinPanel] { coinPanel.SetActive(false); });
     SceneObject& coinPopUp = *b.earnedCoinPopUp;

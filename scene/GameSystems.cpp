@@ -5,6 +5,7 @@
 // references it needs to every part made before it.
 
 #include "ads/AnalyticLogManager.h"
+#include "ads/adController.h"
 #include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
 #include "match/EnemyDebugger.h"
@@ -46,6 +47,8 @@ void BuildGameSystems(SceneBuilder& b) {
     b.scene.CreateObject("EnemyDebugger").AddComponent<EnemyDebugger>();
     system.AddComponent<XpManager>();
     system.AddComponent<AnalyticLogManager>();
+    system.AddComponent<GameServicesController>();
+    system.AddComponent<adController>();
     b.names = &system.AddComponent<nameScript>();
     b.leaderboard = &system.AddComponent<LeaderboardManager>();
 }

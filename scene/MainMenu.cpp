@@ -10,6 +10,8 @@
 
 #include "ads/ADGGType.h"
 #include "ads/MyAdsManager.h"
+#include "ads/RewardKind.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/InputField.h"
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
@@ -27,13 +29,26 @@ void BuildCoinDisplay(SceneBuilder& b, SceneObject& menu) {
     SceneObject& coins = b.Anchored(menu.transform, "coinInterface", {0.0f, 1.0f}, {330.0f, 110.0f}, {40.0f, -50.0f});
     auto& coinsBox = coins.AddComponent<UIImage>();
     coinsBox.sprite = Art::RoundedBox(330, 110, 50, Palette::PanelDim, Palette::CoinBoxRim, 3.0f);
-    coinsBox.raycastTarget = false;
+    coins.AddComponent<Button>();  // opens the coin panel
     b.Picture(coins.transform, "Icon", {0.0f, 0.5f}, {76.0f, 76.0f}, {56.0f, 0.0f}, Art::Icon("coin", 76));
     SceneObject& coinText =
         b.Anchored(coins.transform, "Count", {0.0f, 0.5f}, {210.0f, 90.0f}, {110.0f, 0.0f}, {0.0f, 0.5f});
     gui.coinCountTxt = &b.AddText(coinText, "0", 54.0f, TextAnchor::MiddleLeft, Palette::CoinText);
     gui.coinCountTxt->bold = true;
     gui.coinInterface = &coins;
+    // "+25" under the coins for a second after a free-coin video; a tap shows the coins earned.
+    SceneObject& more = b.Anchored(coins.transform, "moreVideoPop", {0.5f, 0.0f}, {200.0f, 70.0f}, {0.0f, -78.0f},
+                                   {0.5f, 0.5f});
+    more.AddComponent<UIImage>().sprite = Art::RoundedBox(200, 70, 34, Palette::PanelDim, Palette::CoinBoxRim, 2.0f);
+    more.AddComponent<Button>();
+    SceneObject& moreText = b.UiObject("Text", &more.transform);
+    moreText.GetComponent<RectTransform>()->Stretch();
+    gui.moreVideoPopTxt = &b.AddText(moreText, "+" + std::to_string(kFreeCoinsReward), 44.0f, TextAnchor::MiddleCenter,
+                                     Palette::CoinText);
+    gui.moreVideoPopTxt->bold = true;
+    b.ads->moreVideoPop = &more;
+    b.out.moreVideoPopButton = more.GetComponent<Button>();
+    more.SetActive(false);
 }
 
 // The level badge and the experience bar with the experience held and needed.
@@ -69,10 +84,10 @@ void BuildXpBar(SceneBuilder& b, SceneObject& menu) {
 // The face's box, bottom to top: the worn skin, the best length, the title, the emblem.
 constexpr Vector2 kFaceBox{1000.0f, 690.0f};
 // The actions' box, bottom to top: the video offers, skins and boosters, start, the name.
-constexpr Vector2 kActionsBox{1000.0f, 780.0f};
+constexpr Vector2 kActionsBox{1000.0f, 860.0f};  // the free coins' cooldown under its button
 const Vector2 kBottom{0.5f, 0.0f};
 constexpr float kTopBar = 320.0f;   // the coins, buttons and experience bar at the top
-constexpr float kGroupGap = 70.0f;  // between the two groups in a tall window
+constexpr float kGroupGap = 40.0f;  // between the two groups in a tall window
 
 // The logo: the emblem (one for Chinese, one for the other languages) and the title.
 void BuildLogo(SceneBuilder& b, SceneObject& face) {
@@ -123,7 +138,7 @@ void BuildBestAndSkin(SceneBuilder& b, SceneObject& face) {
 
 // The name field; the name component reads it when a match starts.
 void BuildNameField(SceneBuilder& b, SceneObject& actions) {
-    SceneObject& field = b.Anchored(actions.transform, "NameField", kBottom, {680.0f, 130.0f}, {0.0f, 640.0f});
+    SceneObject& field = b.Anchored(actions.transform, "NameField", kBottom, {680.0f, 130.0f}, {0.0f, 720.0f});
     field.AddComponent<UIImage>().sprite =
         Art::RoundedBox(680, 130, 50, Palette::NameFieldBox, Palette::RimLight, 4.0f);
     SceneObject& fieldText = b.UiObject("Text", &field.transform);
@@ -164,16 +179,16 @@ CaptionedButton MenuButton(SceneBuilder& b, SceneObject& actions, std::string na
 void BuildMenuButtons(SceneBuilder& b, SceneObject& actions) {
     GUiManager& gui = *b.gui;
     CaptionedButton start = b.AddButton(actions.transform, "StartButton", kBottom, {600.0f, 190.0f},
-                                        Palette::GreenButton, "开始游戏", 78.0f, {0.0f, 480.0f});
+                                        Palette::GreenButton, "开始游戏", 78.0f, {0.0f, 560.0f});
     b.out.startButton = &start.button;
     gui.playTxt = &start.caption;
 
     const Vector2 wide{380.0f, 140.0f};
-    CaptionedButton skins = MenuButton(b, actions, "SkinsButton", {-220.0f, 250.0f}, wide, Palette::BlueButton,
+    CaptionedButton skins = MenuButton(b, actions, "SkinsButton", {-220.0f, 330.0f}, wide, Palette::BlueButton,
                                        "皮肤", 54.0f, "skins", 90.0f, 70.0f);
     b.out.skinsButton = &skins.button;
     gui.skinTxt = &skins.caption;
-    CaptionedButton boosters = MenuButton(b, actions, "BoostersButton", {220.0f, 250.0f}, wide,
+    CaptionedButton boosters = MenuButton(b, actions, "BoostersButton", {220.0f, 330.0f}, wide,
                                           Palette::PurpleButton, "道具", 54.0f, "boosters", 90.0f, 70.0f);
     b.out.boostersButton = &boosters.button;
     gui.boosterTxt = &boosters.caption;
@@ -183,13 +198,17 @@ void BuildMenuButtons(SceneBuilder& b, SceneObject& actions) {
     gui.growBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-110.0f, 14.0f}, "grow");
 
     const Vector2 offer{380.0f, 120.0f};
-    CaptionedButton freeCoin = MenuButton(b, actions, "FreeCoinButton", {-220.0f, 60.0f}, offer,
+    CaptionedButton freeCoin = MenuButton(b, actions, "FreeCoinButton", {-220.0f, 140.0f}, offer,
                                           Palette::OrangeButton, "免费金币", 46.0f, "video", 76.0f, 58.0f);
     b.out.freeCoinButton = &freeCoin.button;
     freeCoin.button.Object().AddComponent<ADGGType>();
+    freeCoin.button.Object().AddComponent<CanvasGroup>();  // faded while the free coins cool down
     b.ads->freeCoin_But = &freeCoin.button.Object();
+    SceneObject& cooldown = b.Anchored(actions.transform, "freeCashTime_Text", kBottom, {380.0f, 76.0f}, {-220.0f, 0.0f});
+    b.ads->freeCashTime_Text = &b.AddText(cooldown, "", 32.0f, TextAnchor::MiddleCenter, Palette::Caption);
+    cooldown.SetActive(false);
     gui.freeGoldTxt = &freeCoin.caption;
-    CaptionedButton bigger = MenuButton(b, actions, "CertainStartButton", {220.0f, 60.0f}, offer,
+    CaptionedButton bigger = MenuButton(b, actions, "CertainStartButton", {220.0f, 140.0f}, offer,
                                         Palette::OrangeButton, "大体型开局", 46.0f, "video", 76.0f, 58.0f);
     b.out.biggerStartButton = &bigger.button;
     gui.moreLargeTxt = &bigger.caption;
@@ -208,6 +227,11 @@ void BuildMainMenu(SceneBuilder& b) {
     // Sound and the social page at the upper right.
     b.out.soundButton = &b.IconButton(menu.transform, "SoundButton", {1.0f, 1.0f}, {-100.0f, -105.0f}, "sound");
     b.out.socialButton = &b.IconButton(menu.transform, "SocialButton", {1.0f, 1.0f}, {-240.0f, -105.0f}, "social");
+    // The game centre's daily gift, shown while it can be claimed.
+    Button& quen = b.IconButton(menu.transform, "quenbtn", {1.0f, 1.0f}, {-380.0f, -105.0f}, "gift");
+    quen.Object().AddComponent<ADGGType>();
+    b.ads->quenbtn = &quen.Object();
+    b.out.quenButton = &quen;
     BuildXpBar(b, menu);
     // Tall: one column of the two, centred in what the top bar leaves, with
     // room between them; however tall the window, they stay together.

@@ -35,6 +35,8 @@ void BuildLevelReachedPopUp(SceneBuilder& b);
 void BuildSkinShop(SceneBuilder& b);
 // BoosterPopUp.cpp: the booster pop-up, to buy boosters or get them with videos.
 void BuildBoosterPopUp(SceneBuilder& b);
+// GameCenterPopUp.cpp: the game centre's daily gift.
+void BuildGameCenterPopUp(SceneBuilder& b);
 // CoinPanel.cpp: the panel for a player short of coins, with a video for free coins.
 void BuildCoinPanel(SceneBuilder& b);
 // RewardPopUps.cpp: the pop-up for coins earned with a video.

@@ -134,6 +134,12 @@ public:
     UIText* coinPanelDecTxt = nullptr;
     UIText* coinPanelVideoTxt = nullptr;
     UIText* coinPanelCloseTxt = nullptr;
+    // The free coins' "+25" and the game centre's gift.
+    UIText* moreVideoPopTxt = nullptr;
+    UIText* quenTitleTxt = nullptr;
+    UIText* quenDecTxt = nullptr;
+    UIText* quenClaimTxt = nullptr;
+    UIText* quenCloseTxt = nullptr;
     // Coins earned with a video.
     SceneObject* earndCoinPopUp = nullptr;
     ParticleSystem* coinParticleEarndVideo = nullptr;

@@ -30,6 +30,8 @@ std::vector<UIText*> GUiTexts(const GUiManager& gui) {
         // The skin panel and the coin panel.
         gui.skinPanelTitleTxt, gui.buyUnLockTxt, gui.upUnLockTxt, gui.coinTitle, gui.coinPanelDecTxt,
         gui.coinPanelVideoTxt, gui.coinPanelCloseTxt,
+        // The free coins' "+25" and the game centre's gift.
+        gui.moreVideoPopTxt, gui.quenTitleTxt, gui.quenDecTxt, gui.quenClaimTxt, gui.quenCloseTxt,
         // Coins earned with a video.
         gui.earnedCoinTitleTxt, gui.earnedCoinAmountTxt, gui.earnedCoinCloseTxt,
         // The notice over every screen.

@@ -98,6 +98,7 @@ TEST(OptionsTest, EveryOptionOfTheTableLandsInOptions) {
                              o.shapes != defaults.shapes ||
                              o.profile != defaults.profile || o.assets != defaults.assets ||
                              o.settings != defaults.settings || o.date != defaults.date ||
+                             o.events != defaults.events ||
                              o.verbose != defaults.verbose ||
                              o.help != defaults.help;
         EXPECT_TRUE(changed) << e.name;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/AnalyticLogManager.h"
+#include "ads/adController.h"
 #include "ads/MyAdsManager.h"
 #include "app/GameSession.h"
 #include "match/CollisionSystem.h"
@@ -62,6 +63,8 @@ std::vector<Value> Instances() {
         {"GUiManager", "instance", [] {}, [] { return GUiManager::instance == nullptr; }},
         {"MyAdsManager", "_instance", [] {}, [] { return MyAdsManager::_instance == nullptr; }},
         {"AnalyticLogManager", "instance", [] {}, [] { return AnalyticLogManager::instance == nullptr; }},
+        {"GameServicesController", "instance", [] {}, [] { return GameServicesController::instance == nullptr; }},
+        {"adController", "current", [] {}, [] { return adController::current == nullptr; }},
         {"Camera", "main", [] {}, [] { return Camera::main == nullptr; }},
         {"SkinGridItem", "instance", [] {}, [] { return SkinGridItem::instance == nullptr; }},
     };

@@ -308,6 +308,8 @@ protected:
     static void LevelUp(LevelUpKilled& t) { t.Apply(600); }
     static void DoubleVideo(LevelUpKilled& t) {
         t.xp().earnedXP = 300;
+        // The offer is open as the video ends: a late completion would grant nothing.
+        if (GUiManager::instance) GUiManager::instance->SetDoubleXpPopUp(true, 300);
         MyAdsManager::_instance->onVideoComplete(3);
     }
 
