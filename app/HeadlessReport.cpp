@@ -1,5 +1,6 @@
 #include "app/HeadlessReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -107,6 +108,7 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
                          {"failed", kit->videosFailed},
                          {"closed", kit->videosClosed}};
     }
+    if (const MyAdsManager* ads = MyAdsManager::_instance) out["freeCoinCooldown"] = std::max(0, ads->totalTime);
     if (events) out["events"] = *events;
     // The sound: the toggle, and how often each sound was played so far.
     if (const SoundManager* sound = SoundManager::instance) {

@@ -71,7 +71,10 @@ void Player::MyStart(Vector3 startPosition, int startLength) {
 
     bodyParts.push_back(head);
     length = static_cast<float>(startLength);
-    int n = startLength >= 1 ? startLength / 10 : 10;
+    // Ten segments a length of ten; a start shorter than ten (a snake revived
+    // before it ever ate keeps the few length points of its own remains) is
+    // laid out as a start of 0 is, ten segments, so no snake is a bare head.
+    int n = startLength >= 10 ? startLength / 10 : 10;
     if (!IsPlayer()) score = static_cast<int32_t>(std::trunc(length));
 
     poolManager* pool = poolManager::instance;

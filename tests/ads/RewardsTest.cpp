@@ -4,6 +4,7 @@
 
 #include "ads/MyAdsManager.h"
 #include "ads/adController.h"
+#include "match/PlayerControl.h"
 #include "platform/core/Button.h"
 #include "platform/core/Canvas.h"
 #include "progression/Items.h"
@@ -115,6 +116,20 @@ TEST_F(RewardsTest, ALateCompletionGrantsNothing) {
     Ads().onVideoComplete(2);
     EXPECT_EQ(gm->myPlayer->length, length);
     EXPECT_EQ(Items::Get(StoreKeys::lookAudioTimesSave), 0);  // and no video counted
+}
+
+// A snake revived before it ever ate keeps the length of its own remains
+// (below ten): it comes back with ten segments, not as a bare head.
+TEST_F(RewardsTest, AShortStartIsLaidOutAsTenSegments) {
+    struct Case {
+        int length;
+        size_t segments;
+    };
+    for (const Case& c : {Case{0, 10}, Case{4, 10}, Case{9, 10}, Case{10, 1}, Case{250, 25}}) {
+        auto snake = Laid<PlayerControl>({50.0f, 50.0f, 0.0f}, c.length);
+        EXPECT_EQ(snake->bodyParts.size(), c.segments + 1) << c.length;  // and the head
+        EXPECT_EQ(snake->length, static_cast<float>(c.length)) << c.length;
+    }
 }
 
 TEST_F(RewardsTest, TheControllersDelayDoublesUpToItsLimit) {
