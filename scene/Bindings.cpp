@@ -77,7 +77,7 @@ void BuildBindings(SceneBuilder& b) {
     out.levelCloseButton->AddListener([&gui] { gui.CloseLevelReached(); });
     // The skin panel, its tiles as the catalogue makes them, and the coin panel.
     out.skinPanelCloseButton->AddListener([&shop] { shop.OnCloseSkinSelectPanel(); });
-    shop.bindTile = [](SkinGridItem& tile) {
+    shop.bindTile = [&sound](SkinGridItem& tile) {
         auto bind = [](SceneObject* o, std::function<void()> press) {
             if (Button* button = o ? o->GetComponent<Button>() : nullptr) button->AddListener(std::move(press));
         };
@@ -87,6 +87,9 @@ void BuildBindings(SceneBuilder& b) {
         bind(tile.youtube, [&tile] { tile.OpenYoutube(); });
         bind(tile.facebook, [&tile] { tile.OpenFacebook(); });
         bind(tile.twitter, [&tile] { tile.OpenTwitter(); });
+        // A locked tile does nothing, but the press is heard.
+        for (SceneObject* silent : {tile.lockedBtn, tile.buyBtn1})
+            bind(silent, [&sound] { sound.PlayButSound(); });
     };
     // The booster pop-up.
     out.ghostBuyButton->AddListener([&gui] { gui.BuyGhostBooster(); });

@@ -9,10 +9,9 @@
 // neighbouring samples do, and nothing is faded at the seam. Every note's
 // envelope starts and ends at silence.
 //
-// Oscillators turn a unit phasor by a fixed rotation each sample, and
-// harmonics are the phasor's powers, so a note costs a few multiplications a
-// sample and no sine calls; the whole loop takes a few tens of milliseconds
-// (bench/SoundsBench.cpp).
+// Oscillators look their sine up in a table with a 32-bit phase, so a note
+// costs a few additions and multiplications a sample and no sine calls; the
+// whole loop takes a few tens of milliseconds (bench/SoundsBench.cpp).
 
 #include "scene/Sounds.h"
 
@@ -20,6 +19,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace hs::Sounds {
@@ -31,6 +33,7 @@ constexpr double kRate = AudioClip::kRate;
 
 // 0 to 1 with level ends (smoothstep): an envelope's rise and fall without a corner.
 double Ease(double x) { return x * x * (3.0 - 2.0 * x); }
+float EaseF(float x) { return x * x * (3.0f - 2.0f * x); }
 
 double MidiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
@@ -44,7 +47,7 @@ struct Mix {
 
 // What shapes one note: harmonic weights over a base frequency, an attack
 // and a release (seconds, eased), a decay time (0: held) and the
-// stereo balance (-1 left .. 1 right).
+// stereo balance (-1 left .. 1 right) it is placed at.
 struct Voice {
     std::array<float, 3> harmonics{1.0f, 0.0f, 0.0f};
     double attack = 0.01;
@@ -53,53 +56,133 @@ struct Voice {
     float pan = 0.0f;
 };
 
-// Adds one note of `length` seconds (release included) at frame `start`;
-// with `wrap`, what passes the buffer's end goes on at its beginning.
-void AddNote(Mix& mix, int start, double hz, double length, float gain, const Voice& v, bool wrap) {
+// One period of a sine, for oscillators that look their samples up: a phase
+// is a 32-bit turn, so a harmonic's phase is the base phase times its number,
+// wrapping by itself.
+constexpr int kTableBits = 12;
+constexpr int kTableSize = 1 << kTableBits;
+const std::array<float, kTableSize + 1>& SineTable() {
+    static const std::array<float, kTableSize + 1> table = [] {
+        std::array<float, kTableSize + 1> t{};
+        for (int i = 0; i <= kTableSize; ++i) t[static_cast<size_t>(i)] = static_cast<float>(std::sin(2.0 * kPi * i / kTableSize));
+        return t;
+    }();
+    return table;
+}
+
+float Sine(const std::array<float, kTableSize + 1>& table, uint32_t phase) {
+    const uint32_t at = phase >> (32 - kTableBits);
+    const float frac = static_cast<float>(phase & ((1u << (32 - kTableBits)) - 1)) * (1.0f / (1u << (32 - kTableBits)));
+    const float a = table[at];
+    return a + (table[at + 1] - a) * frac;
+}
+
+// One note of `length` seconds (release included), alone and at full
+// level, from silence to silence.
+std::vector<float> Render(double hz, double length, const Voice& v) {
+    const auto& table = SineTable();
     const int n = static_cast<int>(length * kRate);
-    const int attackFrames = std::max(1, static_cast<int>(v.attack * kRate));
-    const int releaseFrames = std::max(1, static_cast<int>(v.release * kRate));
-    const double turn = 2.0 * kPi * hz / kRate;
-    const double cr = std::cos(turn), ci = std::sin(turn);
-    const double decayStep = v.decay > 0.0 ? std::exp(-1.0 / (v.decay * kRate)) : 1.0;
-    const float gl = gain * static_cast<float>(std::sqrt(0.5 * (1.0 - v.pan)));
-    const float gr = gain * static_cast<float>(std::sqrt(0.5 * (1.0 + v.pan)));
-    double re = 1.0, im = 0.0;  // the phasor, starting at phase 0: the note starts from silence
-    double decay = 1.0;
-    int at = start % mix.frames;
+    std::vector<float> out(static_cast<size_t>(n));
+    const int attackFrames = std::min(n, std::max(1, static_cast<int>(v.attack * kRate)));
+    const int releaseFrames = std::min(n, std::max(1, static_cast<int>(v.release * kRate)));
+    const auto step = static_cast<uint32_t>(std::llround(hz / kRate * 4294967296.0));
+    const float decayStep = v.decay > 0.0 ? static_cast<float>(std::exp(-1.0 / (v.decay * kRate))) : 1.0f;
+    const float h1 = v.harmonics[0], h2 = v.harmonics[1], h3 = v.harmonics[2];
+    const float toAttack = 1.0f / static_cast<float>(attackFrames);
+    const float toRelease = 1.0f / static_cast<float>(releaseFrames);
+    uint32_t phase = 0;  // the note starts at phase 0
+    float decay = 1.0f;
     for (int i = 0; i < n; ++i) {
-        if (at >= mix.frames) {
-            if (!wrap) break;
-            at = 0;
-        }
-        double env = decay;
-        if (i < attackFrames) env *= Ease(static_cast<double>(i) / attackFrames);
-        const int left = n - 1 - i;
-        if (left < releaseFrames) env *= Ease(static_cast<double>(left) / releaseFrames);
-        // sin(kx) from the phasor's powers: Im(z), Im(z^2), Im(z^3).
-        const double re2 = re * re - im * im, im2 = 2.0 * re * im;
-        const double im3 = re2 * im + im2 * re;
-        const double s = v.harmonics[0] * im + v.harmonics[1] * im2 + v.harmonics[2] * im3;
-        const float x = static_cast<float>(s * env);
-        mix.left[static_cast<size_t>(at)] += gl * x;
-        mix.right[static_cast<size_t>(at)] += gr * x;
-        const double nr = re * cr - im * ci;
-        im = re * ci + im * cr;
-        re = nr;
+        float env = decay;
+        if (i < attackFrames) env *= EaseF(static_cast<float>(i) * toAttack);
+        const int rest = n - 1 - i;
+        if (rest < releaseFrames) env *= EaseF(static_cast<float>(rest) * toRelease);
+        float x = h1 * Sine(table, phase);
+        if (h2 != 0.0f) x += h2 * Sine(table, phase * 2u);
+        if (h3 != 0.0f) x += h3 * Sine(table, phase * 3u);
+        out[static_cast<size_t>(i)] = x * env;
+        phase += step;
         decay *= decayStep;
-        ++at;
+    }
+    return out;
+}
+
+// Adds rendered notes of one length at frame `start`, each `gain` loud and
+// panned (-1 left .. 1 right); with `wrap`, what passes the buffer's end
+// goes on at its beginning, else it is cut there. Notes that sound together
+// are added in one pass over the buffer.
+struct Placed {
+    const std::vector<float>* note;
+    float gain;
+    float pan;
+};
+void Place(Mix& mix, int start, std::initializer_list<Placed> notes, bool wrap) {
+    std::array<const float*, 2> from{};
+    std::array<float, 2> gl{}, gr{};
+    size_t count = 0;
+    int n = 0;
+    for (const Placed& p : notes) {
+        if (count == from.size()) break;
+        from[count] = p.note->data();
+        gl[count] = p.gain * static_cast<float>(std::sqrt(0.5 * (1.0 - p.pan)));
+        gr[count] = p.gain * static_cast<float>(std::sqrt(0.5 * (1.0 + p.pan)));
+        n = static_cast<int>(p.note->size());
+        ++count;
+    }
+    if (count == 1) {
+        from[1] = from[0];  // a lone note: its twin adds nothing
+        gl[1] = gr[1] = 0.0f;
+    }
+    int i = 0;
+    int at = start % mix.frames;
+    // In runs that lie end to end in the buffer: one, or two when it wraps.
+    while (i < n) {
+        const int run = std::min(n - i, mix.frames - at);
+        float* left = mix.left.data() + at;
+        float* right = mix.right.data() + at;
+        const float* a = from[0] + i;
+        const float* b = from[1] + i;
+        for (int k = 0; k < run; ++k) {
+            left[k] += gl[0] * a[k] + gl[1] * b[k];
+            right[k] += gr[0] * a[k] + gr[1] * b[k];
+        }
+        i += run;
+        if (!wrap) break;
+        at = 0;
     }
 }
+
+void AddNote(Mix& mix, int start, double hz, double length, float gain, const Voice& v, bool wrap) {
+    const std::vector<float> note = Render(hz, length, v);
+    Place(mix, start, {{&note, gain, v.pan}}, wrap);
+}
+
+// The music plays the same few notes again and again (a pitch in a voice,
+// always as long): each is rendered once and placed wherever it sounds.
+class Notes {
+public:
+    const std::vector<float>& Get(double hz, double length, const Voice& v) {
+        auto key = std::make_tuple(hz, length, &v);
+        auto it = m_rendered.find(key);
+        if (it == m_rendered.end()) it = m_rendered.emplace(key, Render(hz, length, v)).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::tuple<double, double, const Voice*>, std::vector<float>> m_rendered;
+};
+
+int16_t Rounded(float x) { return static_cast<int16_t>(x < 0.0f ? x - 0.5f : x + 0.5f); }
 
 // Scales the mix so its loudest sample is `peak` of full scale and writes it interleaved.
 void Write(const Mix& mix, float peak, std::vector<int16_t>& out) {
     float loudest = 0.0f;
     for (size_t i = 0; i < mix.left.size(); ++i)
         loudest = std::max({loudest, std::fabs(mix.left[i]), std::fabs(mix.right[i])});
-    const float scale = loudest > 0.0f ? peak * 32767.0f / loudest : 0.0f;
+    const float scale = loudest > 0.0f ? peak * 32767.0f / loudest : 0.0f;  // never past full scale
     for (size_t i = 0; i < mix.left.size(); ++i) {
-        out[2 * i] = static_cast<int16_t>(std::lround(mix.left[i] * scale));
-        out[2 * i + 1] = static_cast<int16_t>(std::lround(mix.right[i] * scale));
+        out[2 * i] = Rounded(mix.left[i] * scale);
+        out[2 * i + 1] = Rounded(mix.right[i] * scale);
     }
 }
 
@@ -127,32 +210,33 @@ constexpr std::array<std::array<int, 8>, 2> kBells{{
 
 void SynthesizeMusic(std::vector<int16_t>& out) {
     Mix mix(kMusicFrames);
+    Notes notes;
     const double bar = static_cast<double>(kBarFrames) / kRate;
     const double beat = static_cast<double>(kBeatFrames) / kRate;
-    Voice padLeft{{1.0f, 0.12f, 0.0f}, 0.9, 0.0, 1.4, -0.45f};
-    Voice padRight = padLeft;
-    padRight.pan = 0.45f;
+    const Voice pad{{1.0f, 0.12f, 0.0f}, 0.9, 0.0, 1.4, 0.45f};
     const Voice bass{{1.0f, 0.45f, 0.2f}, 0.012, 0.6, 0.35, 0.0f};
-    const Voice bell{{1.0f, 0.22f, 0.06f}, 0.006, 0.38, 0.25, 0.0f};
+    const Voice bell{{1.0f, 0.22f, 0.06f}, 0.006, 0.38, 0.25, 0.3f};
     for (int b = 0; b < kBars; ++b) {
         const Bar& chord = kSong[static_cast<size_t>(b)];
         const int start = b * kBarFrames;
-        // The pad holds through its bar and fades under the next one.
+        // The pad holds through its bar and fades under the next one: two
+        // voices a shade apart in pitch, one to each side, for a slow shimmer.
         for (int note : chord.pad) {
             const double hz = MidiHz(note);
-            AddNote(mix, start, hz * 0.9985, bar + padLeft.release, 0.055f, padLeft, true);
-            AddNote(mix, start, hz * 1.0015, bar + padRight.release, 0.055f, padRight, true);
+            const std::vector<float>& low = notes.Get(hz * 0.9985, bar + pad.release, pad);
+            const std::vector<float>& high = notes.Get(hz * 1.0015, bar + pad.release, pad);
+            Place(mix, start, {{&low, 0.055f, -pad.pan}, {&high, 0.055f, pad.pan}}, true);
         }
-        AddNote(mix, start, MidiHz(chord.root), 2.0 * beat, 0.30f, bass, true);
-        AddNote(mix, start + 2 * kBeatFrames, MidiHz(chord.fifth), 2.0 * beat, 0.22f, bass, true);
+        Place(mix, start, {{&notes.Get(MidiHz(chord.root), 2.0 * beat, bass), 0.30f, bass.pan}}, true);
+        Place(mix, start + 2 * kBeatFrames, {{&notes.Get(MidiHz(chord.fifth), 2.0 * beat, bass), 0.22f, bass.pan}}, true);
+        // The bell's notes, one side and then the other.
         const auto& bells = kBells[static_cast<size_t>(b % 2)];
         for (int e = 0; e < 8; ++e) {
             const int tone = bells[static_cast<size_t>(e)];
             if (tone < 0) continue;
-            Voice v = bell;
-            v.pan = (e % 2 == 0) ? -0.3f : 0.3f;
-            AddNote(mix, start + e * kBeatFrames / 2, MidiHz(chord.pad[static_cast<size_t>(tone)] + 12), 1.5, 0.12f, v,
-                    true);
+            const double hz = MidiHz(chord.pad[static_cast<size_t>(tone)] + 12);
+            Place(mix, start + e * kBeatFrames / 2, {{&notes.Get(hz, 1.5, bell), 0.12f, e % 2 == 0 ? -bell.pan : bell.pan}},
+                  true);
         }
     }
     Write(mix, kMusicPeak, out);
