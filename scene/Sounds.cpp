@@ -11,7 +11,8 @@
 //
 // Oscillators look their sine up in a table with a 32-bit phase, so a note
 // costs a few additions and multiplications a sample and no sine calls; the
-// whole loop takes a few tens of milliseconds (bench/SoundsBench.cpp).
+// music plays a few dozen distinct notes, each rendered once, and takes
+// about 35 ms to make (bench/SoundsBench.cpp).
 
 #include "scene/Sounds.h"
 
@@ -19,8 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
-#include <map>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -59,7 +59,7 @@ struct Voice {
 // One period of a sine, for oscillators that look their samples up: a phase
 // is a 32-bit turn, so a harmonic's phase is the base phase times its number,
 // wrapping by itself.
-constexpr int kTableBits = 12;
+constexpr int kTableBits = 16;
 constexpr int kTableSize = 1 << kTableBits;
 const std::array<float, kTableSize + 1>& SineTable() {
     static const std::array<float, kTableSize + 1> table = [] {
@@ -71,18 +71,15 @@ const std::array<float, kTableSize + 1>& SineTable() {
 }
 
 float Sine(const std::array<float, kTableSize + 1>& table, uint32_t phase) {
-    const uint32_t at = phase >> (32 - kTableBits);
-    const float frac = static_cast<float>(phase & ((1u << (32 - kTableBits)) - 1)) * (1.0f / (1u << (32 - kTableBits)));
-    const float a = table[at];
-    return a + (table[at + 1] - a) * frac;
+    return table[(phase + (1u << (31 - kTableBits))) >> (32 - kTableBits)];  // the nearest of the table's samples
 }
 
 // One note of `length` seconds (release included), alone and at full
-// level, from silence to silence.
-std::vector<float> Render(double hz, double length, const Voice& v) {
+// level, from silence to silence, into `out`.
+void Render(double hz, double length, const Voice& v, std::vector<float>& out) {
     const auto& table = SineTable();
     const int n = static_cast<int>(length * kRate);
-    std::vector<float> out(static_cast<size_t>(n));
+    out.resize(static_cast<size_t>(n));
     const int attackFrames = std::min(n, std::max(1, static_cast<int>(v.attack * kRate)));
     const int releaseFrames = std::min(n, std::max(1, static_cast<int>(v.release * kRate)));
     const auto step = static_cast<uint32_t>(std::llround(hz / kRate * 4294967296.0));
@@ -104,35 +101,15 @@ std::vector<float> Render(double hz, double length, const Voice& v) {
         phase += step;
         decay *= decayStep;
     }
-    return out;
 }
 
-// Adds rendered notes of one length at frame `start`, each `gain` loud and
-// panned (-1 left .. 1 right); with `wrap`, what passes the buffer's end
-// goes on at its beginning, else it is cut there. Notes that sound together
-// are added in one pass over the buffer.
-struct Placed {
-    const std::vector<float>* note;
-    float gain;
-    float pan;
-};
-void Place(Mix& mix, int start, std::initializer_list<Placed> notes, bool wrap) {
-    std::array<const float*, 2> from{};
-    std::array<float, 2> gl{}, gr{};
-    size_t count = 0;
-    int n = 0;
-    for (const Placed& p : notes) {
-        if (count == from.size()) break;
-        from[count] = p.note->data();
-        gl[count] = p.gain * static_cast<float>(std::sqrt(0.5 * (1.0 - p.pan)));
-        gr[count] = p.gain * static_cast<float>(std::sqrt(0.5 * (1.0 + p.pan)));
-        n = static_cast<int>(p.note->size());
-        ++count;
-    }
-    if (count == 1) {
-        from[1] = from[0];  // a lone note: its twin adds nothing
-        gl[1] = gr[1] = 0.0f;
-    }
+// Adds a rendered note at frame `start`, `gain` loud and panned `pan` (-1
+// left .. 1 right); with `wrap`, what passes the buffer's end goes on at its
+// beginning, else it is cut there.
+void Place(Mix& mix, int start, const std::vector<float>& note, float gain, float pan, bool wrap) {
+    const float gl = gain * static_cast<float>(std::sqrt(0.5 * (1.0 - pan)));
+    const float gr = gain * static_cast<float>(std::sqrt(0.5 * (1.0 + pan)));
+    const int n = static_cast<int>(note.size());
     int i = 0;
     int at = start % mix.frames;
     // In runs that lie end to end in the buffer: one, or two when it wraps.
@@ -140,11 +117,10 @@ void Place(Mix& mix, int start, std::initializer_list<Placed> notes, bool wrap) 
         const int run = std::min(n - i, mix.frames - at);
         float* left = mix.left.data() + at;
         float* right = mix.right.data() + at;
-        const float* a = from[0] + i;
-        const float* b = from[1] + i;
+        const float* from = note.data() + i;
         for (int k = 0; k < run; ++k) {
-            left[k] += gl[0] * a[k] + gl[1] * b[k];
-            right[k] += gr[0] * a[k] + gr[1] * b[k];
+            left[k] += gl * from[k];
+            right[k] += gr * from[k];
         }
         i += run;
         if (!wrap) break;
@@ -153,23 +129,43 @@ void Place(Mix& mix, int start, std::initializer_list<Placed> notes, bool wrap) 
 }
 
 void AddNote(Mix& mix, int start, double hz, double length, float gain, const Voice& v, bool wrap) {
-    const std::vector<float> note = Render(hz, length, v);
-    Place(mix, start, {{&note, gain, v.pan}}, wrap);
+    std::vector<float> note;
+    Render(hz, length, v, note);
+    Place(mix, start, note, gain, v.pan, wrap);
 }
 
 // The music plays the same few notes again and again (a pitch in a voice,
-// always as long): each is rendered once and placed wherever it sounds.
-class Notes {
+// always as long): the score is written down first, then each distinct note
+// is rendered once and placed wherever it sounds.
+class Score {
 public:
-    const std::vector<float>& Get(double hz, double length, const Voice& v) {
-        auto key = std::make_tuple(hz, length, &v);
-        auto it = m_rendered.find(key);
-        if (it == m_rendered.end()) it = m_rendered.emplace(key, Render(hz, length, v)).first;
-        return it->second;
+    void Add(int start, double hz, double length, const Voice& v, float gain, float pan) {
+        m_notes.push_back({&v, hz, length, start, gain, pan});
+    }
+    void Play(Mix& mix) {
+        std::stable_sort(m_notes.begin(), m_notes.end(), [](const Note& a, const Note& b) {
+            if (a.voice != b.voice) return std::less<const Voice*>{}(a.voice, b.voice);
+            return std::tie(a.hz, a.length) < std::tie(b.hz, b.length);
+        });
+        std::vector<float> rendered;
+        for (size_t i = 0; i < m_notes.size(); ++i) {
+            const Note& n = m_notes[i];
+            if (i == 0 || !Same(n, m_notes[i - 1])) Render(n.hz, n.length, *n.voice, rendered);
+            Place(mix, n.start, rendered, n.gain, n.pan, true);
+        }
     }
 
 private:
-    std::map<std::tuple<double, double, const Voice*>, std::vector<float>> m_rendered;
+    struct Note {
+        const Voice* voice;
+        double hz;
+        double length;
+        int start;
+        float gain;
+        float pan;
+    };
+    static bool Same(const Note& a, const Note& b) { return a.voice == b.voice && a.hz == b.hz && a.length == b.length; }
+    std::vector<Note> m_notes;
 };
 
 int16_t Rounded(float x) { return static_cast<int16_t>(x < 0.0f ? x - 0.5f : x + 0.5f); }
@@ -209,8 +205,7 @@ constexpr std::array<std::array<int, 8>, 2> kBells{{
 }};
 
 void SynthesizeMusic(std::vector<int16_t>& out) {
-    Mix mix(kMusicFrames);
-    Notes notes;
+    Score score;
     const double bar = static_cast<double>(kBarFrames) / kRate;
     const double beat = static_cast<double>(kBeatFrames) / kRate;
     const Voice pad{{1.0f, 0.12f, 0.0f}, 0.9, 0.0, 1.4, 0.45f};
@@ -223,22 +218,22 @@ void SynthesizeMusic(std::vector<int16_t>& out) {
         // voices a shade apart in pitch, one to each side, for a slow shimmer.
         for (int note : chord.pad) {
             const double hz = MidiHz(note);
-            const std::vector<float>& low = notes.Get(hz * 0.9985, bar + pad.release, pad);
-            const std::vector<float>& high = notes.Get(hz * 1.0015, bar + pad.release, pad);
-            Place(mix, start, {{&low, 0.055f, -pad.pan}, {&high, 0.055f, pad.pan}}, true);
+            score.Add(start, hz * 0.9985, bar + pad.release, pad, 0.055f, -pad.pan);
+            score.Add(start, hz * 1.0015, bar + pad.release, pad, 0.055f, pad.pan);
         }
-        Place(mix, start, {{&notes.Get(MidiHz(chord.root), 2.0 * beat, bass), 0.30f, bass.pan}}, true);
-        Place(mix, start + 2 * kBeatFrames, {{&notes.Get(MidiHz(chord.fifth), 2.0 * beat, bass), 0.22f, bass.pan}}, true);
+        score.Add(start, MidiHz(chord.root), 2.0 * beat, bass, 0.30f, bass.pan);
+        score.Add(start + 2 * kBeatFrames, MidiHz(chord.fifth), 2.0 * beat, bass, 0.22f, bass.pan);
         // The bell's notes, one side and then the other.
         const auto& bells = kBells[static_cast<size_t>(b % 2)];
         for (int e = 0; e < 8; ++e) {
             const int tone = bells[static_cast<size_t>(e)];
             if (tone < 0) continue;
             const double hz = MidiHz(chord.pad[static_cast<size_t>(tone)] + 12);
-            Place(mix, start + e * kBeatFrames / 2, {{&notes.Get(hz, 1.5, bell), 0.12f, e % 2 == 0 ? -bell.pan : bell.pan}},
-                  true);
+            score.Add(start + e * kBeatFrames / 2, hz, 1.5, bell, 0.12f, e % 2 == 0 ? -bell.pan : bell.pan);
         }
     }
+    Mix mix(kMusicFrames);
+    score.Play(mix);
     Write(mix, kMusicPeak, out);
 }
 
