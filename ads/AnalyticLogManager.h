@@ -22,22 +22,23 @@ public:
     void Awake() override { instance = this; }
     void Start() override;  // "SessionCount"
 
-    void ClassicModeStartCount();
-    void ClassicModeRewardedStartCount();
-    void GhostBoosterUse();
-    void GrowBoosterUse();
-    void GhostBoosterBuy();
-    void GrowBoosterBuy();
-    void ClassicScore(int score);
-    void ClassicSurviveTime(int surviveTime);
-    void ClassicKillCount(int killCount);
-    void UserLevels(int levelNumber);
-    void UnlockVeteranSkin(int id);
-    void UnlockPremiumSkin(int id);
-    void VideoRequestTotal();
-    void VideoForCoin();
-    void VideoForXPbooster();
-    void VideoForDoubleMassStart();
+    // The events of the game; they need no instance, as the analytics service needs none.
+    static void ClassicModeStartCount();
+    static void ClassicModeRewardedStartCount();
+    static void GhostBoosterUse();
+    static void GrowBoosterUse();
+    static void GhostBoosterBuy();
+    static void GrowBoosterBuy();
+    static void ClassicScore(int score);
+    static void ClassicSurviveTime(int surviveTime);
+    static void ClassicKillCount(int killCount);
+    static void UserLevels(int levelNumber);
+    static void UnlockVeteranSkin(int id);
+    static void UnlockPremiumSkin(int id);
+    static void VideoRequestTotal();
+    static void VideoForCoin();
+    static void VideoForXPbooster();
+    static void VideoForDoubleMassStart();
 
     // Bound to the menu's coin display.
     void ShowCoinPanel();

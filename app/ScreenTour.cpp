@@ -148,6 +148,19 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     session.Tap(session.Arena().socialButton->Object());
     run(10, false);
     visit(session, "notice");
+
+    // Free coins just taken: the button faded with its cooldown, the "+25" by the coins.
+    run(200, false);  // the notice fades
+    session.Tap(session.Arena().freeCoinButton->Object());
+    run(20, false);
+    visit(session, "free-coin-cooldown");
+
+    // The game centre's daily gift.
+    session.Tap(session.Arena().quenButton->Object());
+    run(10, false);
+    visit(session, "game-centre");
+    session.Tap(session.Arena().quenCloseButton->Object());
+    run(2, false);
 }
 
 int RunScreenTour(const std::string& folder, int width, int height, bool shapes, const std::string& assetFolder) {

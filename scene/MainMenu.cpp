@@ -36,10 +36,10 @@ void BuildCoinDisplay(SceneBuilder& b, SceneObject& menu) {
     gui.coinCountTxt = &b.AddText(coinText, "0", 54.0f, TextAnchor::MiddleLeft, Palette::CoinText);
     gui.coinCountTxt->bold = true;
     gui.coinInterface = &coins;
-    // "+25" under the coins for a second after a free-coin video; a tap shows the coins earned.
-    SceneObject& more = b.Anchored(coins.transform, "moreVideoPop", {0.5f, 0.0f}, {200.0f, 70.0f}, {0.0f, -78.0f},
+    // "+25" beside the coins for a second after a free-coin video; a tap shows the coins earned.
+    SceneObject& more = b.Anchored(coins.transform, "moreVideoPop", {1.0f, 0.5f}, {180.0f, 76.0f}, {104.0f, 0.0f},
                                    {0.5f, 0.5f});
-    more.AddComponent<UIImage>().sprite = Art::RoundedBox(200, 70, 34, Palette::PanelDim, Palette::CoinBoxRim, 2.0f);
+    more.AddComponent<UIImage>().sprite = Art::RoundedBox(180, 76, 36, Palette::PanelDim, Palette::CoinBoxRim, 2.0f);
     more.AddComponent<Button>();
     SceneObject& moreText = b.UiObject("Text", &more.transform);
     moreText.GetComponent<RectTransform>()->Stretch();
@@ -84,10 +84,10 @@ void BuildXpBar(SceneBuilder& b, SceneObject& menu) {
 // The face's box, bottom to top: the worn skin, the best length, the title, the emblem.
 constexpr Vector2 kFaceBox{1000.0f, 690.0f};
 // The actions' box, bottom to top: the video offers, skins and boosters, start, the name.
-constexpr Vector2 kActionsBox{1000.0f, 860.0f};  // the free coins' cooldown under its button
+constexpr Vector2 kActionsBox{1000.0f, 876.0f};  // the free coins' cooldown under its button
 const Vector2 kBottom{0.5f, 0.0f};
 constexpr float kTopBar = 320.0f;   // the coins, buttons and experience bar at the top
-constexpr float kGroupGap = 40.0f;  // between the two groups in a tall window
+constexpr float kGroupGap = 24.0f;  // between the two groups in a tall window
 
 // The logo: the emblem (one for Chinese, one for the other languages) and the title.
 void BuildLogo(SceneBuilder& b, SceneObject& face) {
@@ -138,7 +138,7 @@ void BuildBestAndSkin(SceneBuilder& b, SceneObject& face) {
 
 // The name field; the name component reads it when a match starts.
 void BuildNameField(SceneBuilder& b, SceneObject& actions) {
-    SceneObject& field = b.Anchored(actions.transform, "NameField", kBottom, {680.0f, 130.0f}, {0.0f, 720.0f});
+    SceneObject& field = b.Anchored(actions.transform, "NameField", kBottom, {680.0f, 130.0f}, {0.0f, 736.0f});
     field.AddComponent<UIImage>().sprite =
         Art::RoundedBox(680, 130, 50, Palette::NameFieldBox, Palette::RimLight, 4.0f);
     SceneObject& fieldText = b.UiObject("Text", &field.transform);
@@ -179,16 +179,16 @@ CaptionedButton MenuButton(SceneBuilder& b, SceneObject& actions, std::string na
 void BuildMenuButtons(SceneBuilder& b, SceneObject& actions) {
     GUiManager& gui = *b.gui;
     CaptionedButton start = b.AddButton(actions.transform, "StartButton", kBottom, {600.0f, 190.0f},
-                                        Palette::GreenButton, "开始游戏", 78.0f, {0.0f, 560.0f});
+                                        Palette::GreenButton, "开始游戏", 78.0f, {0.0f, 576.0f});
     b.out.startButton = &start.button;
     gui.playTxt = &start.caption;
 
     const Vector2 wide{380.0f, 140.0f};
-    CaptionedButton skins = MenuButton(b, actions, "SkinsButton", {-220.0f, 330.0f}, wide, Palette::BlueButton,
+    CaptionedButton skins = MenuButton(b, actions, "SkinsButton", {-220.0f, 346.0f}, wide, Palette::BlueButton,
                                        "皮肤", 54.0f, "skins", 90.0f, 70.0f);
     b.out.skinsButton = &skins.button;
     gui.skinTxt = &skins.caption;
-    CaptionedButton boosters = MenuButton(b, actions, "BoostersButton", {220.0f, 330.0f}, wide,
+    CaptionedButton boosters = MenuButton(b, actions, "BoostersButton", {220.0f, 346.0f}, wide,
                                           Palette::PurpleButton, "道具", 54.0f, "boosters", 90.0f, 70.0f);
     b.out.boostersButton = &boosters.button;
     gui.boosterTxt = &boosters.caption;
@@ -198,17 +198,17 @@ void BuildMenuButtons(SceneBuilder& b, SceneObject& actions) {
     gui.growBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-110.0f, 14.0f}, "grow");
 
     const Vector2 offer{380.0f, 120.0f};
-    CaptionedButton freeCoin = MenuButton(b, actions, "FreeCoinButton", {-220.0f, 140.0f}, offer,
+    CaptionedButton freeCoin = MenuButton(b, actions, "FreeCoinButton", {-220.0f, 156.0f}, offer,
                                           Palette::OrangeButton, "免费金币", 46.0f, "video", 76.0f, 58.0f);
     b.out.freeCoinButton = &freeCoin.button;
     freeCoin.button.Object().AddComponent<ADGGType>();
     freeCoin.button.Object().AddComponent<CanvasGroup>();  // faded while the free coins cool down
     b.ads->freeCoin_But = &freeCoin.button.Object();
-    SceneObject& cooldown = b.Anchored(actions.transform, "freeCashTime_Text", kBottom, {380.0f, 76.0f}, {-220.0f, 0.0f});
-    b.ads->freeCashTime_Text = &b.AddText(cooldown, "", 32.0f, TextAnchor::MiddleCenter, Palette::Caption);
+    SceneObject& cooldown = b.Anchored(actions.transform, "freeCashTime_Text", kBottom, {380.0f, 94.0f}, {-220.0f, 0.0f});
+    b.ads->freeCashTime_Text = &b.AddText(cooldown, "", 36.0f, TextAnchor::MiddleCenter, Palette::Caption);
     cooldown.SetActive(false);
     gui.freeGoldTxt = &freeCoin.caption;
-    CaptionedButton bigger = MenuButton(b, actions, "CertainStartButton", {220.0f, 140.0f}, offer,
+    CaptionedButton bigger = MenuButton(b, actions, "CertainStartButton", {220.0f, 156.0f}, offer,
                                         Palette::OrangeButton, "大体型开局", 46.0f, "video", 76.0f, 58.0f);
     b.out.biggerStartButton = &bigger.button;
     gui.moreLargeTxt = &bigger.caption;

@@ -100,6 +100,41 @@ TEST_F(RewardsTest, TheGameCentreGiftComesOnceADay) {
         EXPECT_EQ(MyAdsManager::GameCenterGiftOpen(c.stored, c.today), c.open) << c.stored;
 }
 
+// Each kind grants its reward once, and counts one video.
+TEST_F(RewardsTest, EachKindGrantsOnceAndCountsOneVideo) {
+    auto videos = [] { return Items::Get(StoreKeys::lookAudioTimesSave); };
+    const int coins = Items::coinCountPlayerHas();
+    Ads().SetRewardAdsVideo(RewardKind::FreeCoins);
+    EXPECT_EQ(Items::coinCountPlayerHas(), coins + kFreeCoinsReward);
+    EXPECT_EQ(videos(), 1);
+    Ads().SetRewardAdsVideo(RewardKind::WatchedVideo);
+    EXPECT_EQ(videos(), 2);
+    const int ghosts = Items::ghostBoosterYouHave();
+    const int grows = Items::doubleGrowBoosterYouHave();
+    Ads().SetRewardAdsVideo(RewardKind::GhostBooster);
+    Ads().SetRewardAdsVideo(RewardKind::DoubleGrowBooster);
+    EXPECT_EQ(Items::ghostBoosterYouHave(), ghosts + 1);
+    EXPECT_EQ(Items::doubleGrowBoosterYouHave(), grows + 1);
+    EXPECT_EQ(videos(), 4);
+    session->SkipLaunchOverlay();
+    Ads().SetRewardAdsVideo(RewardKind::BiggerStart);  // from the menu: a longer match
+    EXPECT_EQ(gm->gameState, GameState::InGame);
+    EXPECT_TRUE(gm->isCanResurgence);
+    EXPECT_EQ(videos(), 5);
+    Step(120);
+    PressKey(Key::Q);
+    Step(2);
+    ASSERT_TRUE(gm->resurgencePopUp->ActiveSelf());
+    Ads().SetRewardAdsVideo(RewardKind::Revival);
+    EXPECT_FALSE(gm->resurgencePopUp->ActiveSelf());
+    EXPECT_FALSE(gm->isCanResurgence);
+    EXPECT_EQ(videos(), 6);
+    Ads().onVideoComplete(7);  // again: no offer open, nothing
+    EXPECT_EQ(videos(), 6);
+    Ads().onVideoComplete(9);  // no such kind
+    EXPECT_EQ(videos(), 6);
+}
+
 // A completion whose offer is gone grants nothing.
 TEST_F(RewardsTest, ALateCompletionGrantsNothing) {
     // A revival after the match is over.
