@@ -54,8 +54,10 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 class AudioSource : public ComponentOf<AudioSource> {
 public:
     AudioSource() = default;
-    AudioSource(const AudioSource& other) : ComponentOf<AudioSource>(other), clip(other.clip), loop(other.loop), volume(other.volume) {}
+    // A copy (an instance of a template) plays the same clip, but is not playing yet.
+    AudioSource(const AudioSource&) = default;
     AudioSource& operator=(const AudioSource&) = delete;
+    // The device lets go of a source that is gone (stopping it).
     ~AudioSource() override;
 
     AudioClipPtr clip;
