@@ -1,11 +1,15 @@
 #include "app/ScreenTour.h"
 
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
+#include "app/SkinSheet.h"
 #include "match/GameManager.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/Screenshot.h"
@@ -24,11 +28,40 @@ namespace {
 constexpr std::array kShapes = {WindowShape{960, 540}, WindowShape{540, 960}, WindowShape{1080, 2400},
                                 WindowShape{320, 480}};
 
+constexpr float kCrowdZoom = 2.0f;  // how much more of the field the match-skins picture shows
+constexpr int kSheetWidth = 1600;
+constexpr int kSheetHeight = 1200;
+
 // Makes `folder` (and its parents); says so in the log when it cannot.
 void MakeFolder(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) Log::Write("screens: cannot make the folder " + folder + ": " + ec.message());
+}
+
+// Where the camera sees the most heads of snakes: the middle of the heads
+// within `half` (half a view's width and height) of the head that has the
+// most of them so near.
+Vector2 CrowdedPlace(const GameManager& gm, Vector2 half) {
+    std::vector<Vector2> heads;
+    for (const auto& p : gm.allPlayers)
+        if (p && p->head && !p->isDead) heads.push_back(p->head->Position().xy());
+    Vector2 best{50.0f, 50.0f};
+    size_t most = 0;
+    for (Vector2 h : heads) {
+        Vector2 sum{};
+        size_t near = 0;
+        for (Vector2 other : heads)
+            if (std::fabs(other.x - h.x) < half.x && std::fabs(other.y - h.y) < half.y) {
+                sum += other;
+                ++near;
+            }
+        if (near > most) {
+            most = near;
+            best = sum / static_cast<float>(near);
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -67,6 +100,20 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     gm.myPlayer->GhostTexture();
     GUiManager::instance->ShowGhostBoosterTime(0.0f);
     visit(session, "hud");
+    // The field farther out, over the crowd of the most opponents near one
+    // another, so the picture shows several skins at once; the camera is put
+    // back for the rest of the tour.
+    if (Camera* camera = gm.myCamera) {
+        const Vector3 was = camera->GetTransform().Position();
+        const float size = camera->orthographicSize;
+        // a portrait window's view, less a margin so the heads are well inside it
+        const Vector2 crowd = CrowdedPlace(gm, Vector2{0.5f, 0.8f} * (size * kCrowdZoom));
+        camera->GetTransform().SetPosition(Vector3{crowd.x, crowd.y, was.z});
+        camera->orthographicSize = size * kCrowdZoom;
+        visit(session, "match-skins");
+        camera->orthographicSize = size;
+        camera->GetTransform().SetPosition(was);
+    }
 
     Input::PressKey(Key::Q);
     run(1, false);
@@ -180,6 +227,10 @@ int RunScreenTour(const std::string& folder, int width, int height, bool shapes,
             shot(session, s.width, s.height,
                  folder + "/shapes/" + std::to_string(s.width) + "x" + std::to_string(s.height) + "/" + screen + ".png");
     });
+    // Every skin side by side (the shop's own screenshot is skins.png).
+    const std::string sheet = folder + "/skins-sheet.png";
+    if (!RenderSkinSheet(assetFolder, kSheetWidth, kSheetHeight, sheet)) ++failed;
+    else Log::Write("screens: " + sheet);
     if (failed > 0) Log::Write("screens: " + std::to_string(failed) + " of the screens could not be written");
     return failed;
 }

@@ -5,15 +5,14 @@
 #include <memory>
 
 #include "platform/core/Painter.h"
+#include "scene/ArtPainting.h"
 
 namespace hs::Art::Paint {
 
 namespace {
+size_t g_paintings = 0;  // every painting of this process, counted by MakeSprite
+}  // namespace
 
-size_t g_paintings = 0;
-
-// A w x h picture that `paint` paints the first time its pixels are needed:
-// building a scene only sizes its pictures, drawing one paints it.
 std::shared_ptr<Sprite> MakeSprite(std::string name, int w, int h, float ppu, Vector2 pivot, Image::Painting paint) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
@@ -26,12 +25,14 @@ std::shared_ptr<Sprite> MakeSprite(std::string name, int w, int h, float ppu, Ve
     return s;
 }
 
+namespace {
+
+using Paint::MakeSprite;
+
+// A picture whose pivot is its middle.
 std::shared_ptr<Sprite> MakeSprite(std::string name, int w, int h, float ppu, Image::Painting paint) {
     return MakeSprite(std::move(name), w, h, ppu, {0.5f, 0.5f}, std::move(paint));
 }
-
-Color Lighten(Color c, float t) { return Painter::Mix(c, Color::White().WithAlpha(c.a), t); }
-Color Darken(Color c, float t) { return Painter::Mix(c, Color{0, 0, 0, c.a}, t); }
 
 // A disc with a soft top light and a darker rim: reads as a rounded scale.
 void ShadedDisc(Painter& p, Vector2 c, float r, Color base, Color rim) {

@@ -31,6 +31,40 @@ struct SkinColors {
 Skin MakeSkin(const SkinColors& colors);
 SkinColors DefaultSkinColors();
 
+// What covers a body segment (and, lighter, the head). A segment shows mostly
+// its back half under the one in front, so a pattern reads along the body as
+// a repeat every half segment.
+enum class BodyPattern { saddle, stripe, bands, spots, scales, diamonds, zigzag, polka, swirl, ocelli, gradient, stars };
+enum class HornShape { classic, stub, spike, curled, forked, crystal, crown };
+enum class EyeStyle { round, big, slit, angry, glowing };
+enum class TailStyle { drop, spike, fin, rattle, arrow, forked, flame };
+
+// A skin of the catalogue, described rather than painted: its palette, what
+// covers the body, the horns' shape, the eyes, the tail and the light on the
+// edges. scene/SkinArt.cpp lists one for every premium and veteran skin; the
+// painters read nothing else, so a design is also the key of its pictures.
+struct SkinDesign {
+    Color body;          // main scale colour
+    Color shade;         // the darker edge the scales fall off to
+    Color accent;        // the pattern
+    Color belly;         // light marks: the blaze, the saddle, highlights
+    Color horn;
+    BodyPattern pattern = BodyPattern::saddle;
+    float patternScale = 1.0f;  // a pattern's size: above 1 bolder, below 1 finer
+    HornShape horns = HornShape::classic;
+    EyeStyle eyes = EyeStyle::round;
+    Color iris = Color::Hex(0x1B1B24);  // the pupil, or the whole eye when it glows
+    TailStyle tail = TailStyle::drop;
+    Color rim = Color::Clear();  // the outline; clear: darker than the shade. Dark skins take a light one
+    float glow = 0.0f;    // 0..1: a light inside the edge, as if lit from within
+    float sheen = 0.0f;   // 0..1: a metal's or a gem's hard highlight
+    bool jewel = false;   // a gem set on the brow: the grandest skins
+};
+
+// A designed look: parts of the default's sizes and pivots, so bodies lay out
+// and horns sit as with the default skin.
+Skin MakeSkin(const SkinDesign& design);
+
 SpritePtr GroundTile();     // 4 x 4 world units of the field's scaled floor
 SpritePtr BorderTile();     // a glowing strip for the field's edge
 SpritePtr Disc(int pixels, Color fill, Color rim);  // UI: a round badge
@@ -53,6 +87,7 @@ SpritePtr Backdrop(int w, int h);           // the launch overlay's deep green w
 // pixels are first read, as the cached ones do.
 namespace Paint {
 Skin MakeSkin(const SkinColors& colors);
+Skin MakeSkin(const SkinDesign& design);
 SkinColors DefaultSkinColors();
 SpritePtr GroundTile();
 SpritePtr BorderTile();

@@ -94,6 +94,15 @@ Skin MakeSkin(const SkinColors& k) {
     return Cached(&Cache::skins, key, [&] { return Paint::MakeSkin(k); });
 }
 
+Skin MakeSkin(const SkinDesign& d) {
+    Key key("MakeSkinDesign");
+    key.Add(d.body).Add(d.shade).Add(d.accent).Add(d.belly).Add(d.horn);
+    key.Add(static_cast<int>(d.pattern)).Add(d.patternScale).Add(static_cast<int>(d.horns));
+    key.Add(static_cast<int>(d.eyes)).Add(d.iris).Add(static_cast<int>(d.tail));
+    key.Add(d.rim).Add(d.glow).Add(d.sheen).Add(d.jewel);
+    return Cached(&Cache::skins, key, [&] { return Paint::MakeSkin(d); });
+}
+
 Skin RecolorSkin(const Skin& base, float hueTurn, float saturation) {
     Key key("RecolorSkin");
     key.Add(base).Add(hueTurn).Add(saturation);

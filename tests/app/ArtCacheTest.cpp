@@ -29,6 +29,20 @@ struct Picture {
 const Color kFill = Color::Hex(0x2E6FB0);
 const Color kRim = Color::Hex(0xBFE6FF);
 
+// A design that uses most of what a design can say.
+Art::SkinDesign Design() {
+    Art::SkinDesign d{kFill, kRim, Color::Hex(0xF6C343), Color::White(), kRim};
+    d.pattern = Art::BodyPattern::scales;
+    d.horns = Art::HornShape::crown;
+    d.eyes = Art::EyeStyle::glowing;
+    d.tail = Art::TailStyle::flame;
+    d.rim = kRim;
+    d.glow = 0.5f;
+    d.sheen = 0.5f;
+    d.jewel = true;
+    return d;
+}
+
 std::vector<Picture> Pictures() {
     using namespace Art;
     return {
@@ -49,6 +63,10 @@ std::vector<Picture> Pictures() {
         {"Backdrop", [] { return Backdrop(18, 32); }, [] { return Paint::Backdrop(18, 32); }},
         {"MakeSkin", [] { return MakeSkin(DefaultSkinColors()).Kafa; },
          [] { return Paint::MakeSkin(DefaultSkinColors()).Kafa; }},
+        {"MakeSkin(design) head", [] { return MakeSkin(Design()).Kafa; }, [] { return Paint::MakeSkin(Design()).Kafa; }},
+        {"MakeSkin(design) body", [] { return MakeSkin(Design()).Govde; }, [] { return Paint::MakeSkin(Design()).Govde; }},
+        {"MakeSkin(design) horn", [] { return MakeSkin(Design()).Boynuz; }, [] { return Paint::MakeSkin(Design()).Boynuz; }},
+        {"MakeSkin(design) tail", [] { return MakeSkin(Design()).Kuyruk; }, [] { return Paint::MakeSkin(Design()).Kuyruk; }},
         {"RecolorSkin", [] { return RecolorSkin(MakeSkin(DefaultSkinColors()), 0.25f, 1.2f).Govde; },
          [] { return Paint::RecolorSkin(Paint::MakeSkin(DefaultSkinColors()), 0.25f, 1.2f).Govde; }},
     };
@@ -94,6 +112,20 @@ TEST(ArtCache, OtherArgumentsAreOtherPictures) {
     const Skin otherBase = Art::MakeSkin(other);
     ASSERT_NE(otherBase.Kafa, base.Kafa);
     EXPECT_NE(Art::RecolorSkin(otherBase, 0.1f, 1.2f).Kafa, Art::RecolorSkin(base, 0.1f, 1.2f).Kafa);
+    // Designs that differ in any one thing are pictures of their own.
+    const Art::SkinDesign design = Design();
+    std::vector<Art::SkinDesign> changed(9, design);
+    changed[0].accent = kFill;
+    changed[1].pattern = Art::BodyPattern::spots;
+    changed[2].patternScale = 1.1f;
+    changed[3].horns = Art::HornShape::stub;
+    changed[4].eyes = Art::EyeStyle::slit;
+    changed[5].tail = Art::TailStyle::fin;
+    changed[6].glow = 0.4f;
+    changed[7].sheen = 0.0f;
+    changed[8].jewel = false;
+    for (size_t i = 0; i < changed.size(); ++i)
+        EXPECT_NE(Art::MakeSkin(changed[i]).Kafa, Art::MakeSkin(design).Kafa) << "change " << i;
 }
 
 // The cached pictures outlive the scene and are shared by every later one:
