@@ -19,6 +19,7 @@
 #include "ads/MyAdsManager.h"
 #include "platform/core/Browser.h"
 #include "platform/net/OpenAddress.h"
+#include "screens/DesktopKit.h"
 #include "screens/GUiManager.h"
 #include "app/ScreenTour.h"
 #include "platform/core/LocalClock.h"
@@ -63,6 +64,17 @@ std::string ProfileFolder(const Options& o) {
     if (!o.profile.empty()) return o.profile;
     if (!o.headless && o.screenshot.empty()) return UserDataFolder();
     return {};
+}
+
+// The window's store kit, as the settings have it.
+void SetUpDesktopKit(const Settings& settings, DesktopKit& kit) {
+    kit.strategy = settings.adStrategy;
+    kit.videoSeconds = static_cast<float>(settings.videoSeconds);
+    kit.videoFill = settings.videoFill == "never"    ? DesktopKit::Fill::Never
+                    : settings.videoFill == "random" ? DesktopKit::Fill::Random
+                                                     : DesktopKit::Fill::Always;
+    kit.interstitialInterval = static_cast<float>(settings.interstitialInterval);
+    kit.moreGamesPage = settings.moreGamesPage;
 }
 
 // --events: the last events of the profile, one line each, oldest first.
@@ -136,6 +148,8 @@ int RunGame(const Options& o, const std::string& argv0) {
     // The player's days are the machine's, unless --date holds the clock.
     LocalClock::SetSource(SystemLocalTime);
     so.systemClock = true;
+    // The player sees the store kit: adverts, pages and the exit dialog drawn over the game.
+    so.desktopKit = [&settings](DesktopKit& kit) { SetUpDesktopKit(settings, kit); };
     // The window's sound card, or silence (SdlBackend has said so in the log).
     so.audio = backend.Audio();
     so.silent = so.audio == nullptr;

@@ -6,12 +6,14 @@
 #include "platform/core/TextAssets.h"
 
 #include "match/GameManager.h"
+#include "platform/core/ADManager.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Screen.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "screens/DesktopKit.h"
 #include "screens/GUiManager.h"
 
 namespace hs {
@@ -43,6 +45,10 @@ GameSession::GameSession(const SessionOptions& options) {
     AudioDevice::current = options.silent ? nullptr : options.audio ? options.audio : &m_recorder;
     m_engine = std::make_unique<Engine>();
     m_arena = BuildArenaScene(m_engine->GetScene(), m_templates);
+    if (options.desktopKit && m_arena.desktopKit) {
+        options.desktopKit(*m_arena.desktopKit);
+        ADManager::_instance = m_arena.desktopKit;
+    }
     m_engine->GetScene().Begin();
 }
 

@@ -4,6 +4,7 @@
 // and the benchmarks all start the game through it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include "scene/ArenaScene.h"
 
 namespace hs {
+
+class DesktopKit;
 
 // Text assets come from `folder` (see AssetFolder.h for how the game picks
 // it); an empty folder has no assets, so every asset is missing.
@@ -34,6 +37,10 @@ struct SessionOptions {
     // at LocalClock::kDefault (tests, headless runs).
     std::optional<LocalDateTime> date;
     bool systemClock = false;
+    // Set: the desktop store kit is the run's store kit (the window), set up
+    // by this and installed before the scene starts, so the game's first
+    // question to the kit already reaches it. Unset: the scripted kit.
+    std::function<void(DesktopKit&)> desktopKit;
     // The store kit's strategy value (the adStrategy setting), answered by the
     // session's scripted kit.
     int adStrategy = 1;

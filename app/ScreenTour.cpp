@@ -8,7 +8,10 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/SkinSheet.h"
+#include "ads/MyAdsManager.h"
+#include "ads/RewardKind.h"
 #include "match/GameManager.h"
+#include "platform/core/ADManager.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -19,6 +22,7 @@
 #include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
+#include "screens/DesktopKit.h"
 #include "screens/GUiManager.h"
 
 namespace hs {
@@ -208,6 +212,31 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     visit(session, "game-centre");
     session.Tap(session.Arena().quenCloseButton->Object());
     run(2, false);
+
+    // The desktop store kit's overlays, with the kit installed for these stops
+    // only: a video halfway through its countdown, an interstitial, the exit
+    // dialog and the privacy page.
+    DesktopKit& kit = *session.Arena().desktopKit;
+    ADManager* const tourKit = ADManager::_instance;
+    ADManager::_instance = &kit;
+    kit.showVideo(RewardNumber(RewardKind::FreeCoins), *MyAdsManager::_instance);
+    run(static_cast<int>(kit.videoSeconds * 30.0f), false);
+    visit(session, "kit-video");
+    kit.CloseVideo();
+    kit.showInsert();
+    run(2, false);
+    visit(session, "kit-interstitial");
+    kit.CloseInsert();
+    kit.exitGame();
+    run(2, false);
+    visit(session, "kit-exit");
+    kit.AnswerExit(false);
+    kit.yizc();
+    run(2, false);
+    visit(session, "kit-privacy");
+    kit.ClosePrivacy();
+    run(1, false);
+    ADManager::_instance = tourKit;
 }
 
 int RunScreenTour(const std::string& folder, int width, int height, bool shapes, const std::string& assetFolder) {

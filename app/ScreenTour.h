@@ -2,7 +2,8 @@
 // Walks the game through its screens one after another: the launch overlay,
 // the main menu, the HUD in a match, the revival offer, the end-of-match
 // statistics with the double-experience offer and the level-reached pop-up.
-// At each stop a visitor gets the session and the screen's name; the PNG
+// Then the desktop store kit's overlays: a video, an interstitial, the exit
+// dialog and the privacy page. At each stop a visitor gets the session and the screen's name; the PNG
 // writer of `make screenshots` is one visitor, the layout check of the tests
 // another, so a screen added to the tour is pictured and checked alike.
 

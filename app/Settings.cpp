@@ -26,6 +26,12 @@ bool ParseInt(const std::string& text, int& out, int lo, int hi) {
 // translation rows (MyAdsManager's lan_ tables).
 bool AcceptLanguage(Settings& s, const std::string& value) { return ParseInt(value, s.language, 0, 7); }
 
+bool AcceptVideoFill(Settings& s, const std::string& value) {
+    if (value != "always" && value != "never" && value != "random") return false;
+    s.videoFill = value;
+    return true;
+}
+
 using K = SettingKind;
 
 // g++ 12 counts a member left to its default in a designated initializer as
@@ -49,6 +55,19 @@ const std::array kSettings = {
                          "1 interstitials at fixed points; 2 and 3 also after a declined double experience "
                          "(10 s and 5 s apart); 4 also every 30 s; any other value no videos or revival",
                  .field = &Settings::adStrategy},
+    SettingEntry{.name = "videoSeconds", .kind = K::Integer, .min = 1, .max = 60,
+                 .help = "seconds a rewarded video of the window's store kit plays before its reward can be claimed",
+                 .field = &Settings::videoSeconds},
+    SettingEntry{.name = "videoFill", .rule = AcceptVideoFill, .accepts = "always, never or random",
+                 .help = "whether the window's store kit has a video to show: always, never (the game says no "
+                         "video is there), or random (about half the time)",
+                 .field = &Settings::videoFill},
+    SettingEntry{.name = "interstitialInterval", .kind = K::Integer, .min = 0, .max = 3600,
+                 .help = "seconds at least between two interstitials the window's store kit shows",
+                 .field = &Settings::interstitialInterval},
+    SettingEntry{.name = "moreGamesPage",
+                 .help = "the page the store kit's more-games request opens in the browser (http or https only)",
+                 .field = &Settings::moreGamesPage},
     SettingEntry{.name = "language", .kind = K::Integer, .rule = AcceptLanguage, .accepts = "0 to 7",
                  .help = "0 Chinese, 1 English, 2 Russian, 3 French, 4 German, 5 Arabic, 6 Indonesian, "
                          "7 Spanish",

@@ -16,7 +16,12 @@ struct Settings {
     std::string socialPage = "https://example.com/hornsnake/community";  // the menu's social button
     std::string advertServer;              // base address of the house advert; empty: none
     std::string leaderboardId = "hornsnake.classic";
-    int adStrategy = 1;                    // the simulated store kit's strategy value
+    int adStrategy = 1;                    // the strategy value the store kit reports
+    // The desktop store kit of the window.
+    int videoSeconds = 5;                  // a rewarded video's length
+    std::string videoFill = "always";      // always, never, random: whether a video has an advert
+    int interstitialInterval = 60;         // seconds at least between two interstitials shown
+    std::string moreGamesPage = "https://example.com/hornsnake/more-games";
     int language = 0;                      // 0 Chinese ... 7 Spanish
 
     // Reads `folder`/settings.json when it exists. A bad file or value is

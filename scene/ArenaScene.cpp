@@ -25,6 +25,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildCoinPanel(b);
     BuildEarnedCoinPopUp(b);
     BuildLaunchOverlay(b);
+    BuildKitOverlays(b);
     BuildNotice(b);
     BuildSound(b);
     BuildMatchManager(b);

@@ -11,6 +11,7 @@
 
 namespace hs {
 
+class DesktopKit;
 class GameManager;
 class GUiManager;
 class MoveJoystick;
@@ -60,6 +61,8 @@ struct ArenaScene {
     Button* ghostVideoButton = nullptr;
     Button* growVideoButton = nullptr;
     Button* boostersCloseButton = nullptr;
+    // The desktop store kit, installed as the store kit only where the run asks for it.
+    DesktopKit* desktopKit = nullptr;
     SoundManager* soundManager = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // Which button calls which operation, set once every screen and the match
 // manager exist. Video buttons ask the ad manager for the reward they offer;
-// the sound button is the sound's toggle, and every other button clicks.
+// the sound button is the sound's toggle, and every other button clicks. The
+// desktop store kit's buttons answer its own overlays.
 
 #include "ads/AnalyticLogManager.h"
 #include "ads/adController.h"
@@ -12,6 +13,7 @@
 #include "progression/XpManager.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneParts.h"
+#include "screens/DesktopKit.h"
 #include "screens/GUiManager.h"
 #include "screens/SoundManager.h"
 
@@ -104,6 +106,17 @@ void BuildBindings(SceneBuilder& b) {
     out.coinPanelCloseButton->AddListener([&coinPanel] { coinPanel.SetActive(false); });
     SceneObject& coinPopUp = *b.earnedCoinPopUp;
     out.coinPopUpCloseButton->AddListener([&coinPopUp] { coinPopUp.SetActive(false); });
+
+    // The desktop store kit's overlays.
+    DesktopKit& kit = *out.desktopKit;
+    kit.videoCloseButton->AddListener([&kit] { kit.CloseVideo(); });
+    kit.claimButton->AddListener([&kit] { kit.ClaimVideo(); });
+    kit.insertCloseButton->AddListener([&kit] { kit.CloseInsert(); });
+    kit.exitYesButton->AddListener([&kit] { kit.AnswerExit(true); });
+    kit.exitNoButton->AddListener([&kit] { kit.AnswerExit(false); });
+    kit.centreVisitButton->AddListener([&kit] { kit.VisitGameCentre(); });
+    kit.centreCloseButton->AddListener([&kit] { kit.CloseGameCentre(); });
+    kit.privacyCloseButton->AddListener([&kit] { kit.ClosePrivacy(); });
 
     // Every button of the screens clicks, the HUD's boosters too, but the
     // toggle. The skin tiles, made as the scene starts, ask for their click

@@ -119,6 +119,20 @@ inline constexpr Color BoosterCountRim = Color::White();
 inline constexpr Color Star = Color::Hex(0xF6C343);
 inline constexpr Color ProgressPip = Color::White();         // tinted lit or unlit by the screens
 
+// The store kit's overlays: the advert's own night blue, its tag and picture.
+inline constexpr Color KitBackdrop = Color::Hex(0x0E1526);     // behind a video, opaque
+inline constexpr Color KitPage = Color::Hex(0x132033);         // behind the privacy page, opaque
+inline constexpr Color KitTag{1.0f, 1.0f, 1.0f, 0.18f};        // the little "advert" tag
+inline constexpr Color KitTagRim{1.0f, 1.0f, 1.0f, 0.45f};
+inline constexpr Color AdvertCard = Color::Hex(0x1D5C4A);      // our advert's picture
+inline constexpr Color AdvertCardRim = Color::Hex(0xF6C343);
+inline constexpr Color CountdownDisc = Color::Hex(0x1B2A44);
+inline constexpr Color CountdownRim = Color::Hex(0x9FE3FF);
+inline constexpr Color PageText = Color::Hex(0xDDE8DF);
+inline constexpr Color PageBox{0.0f, 0.0f, 0.0f, 0.3f};
+inline constexpr Look KitCard{Color::Hex(0x1E2B45), Color::Hex(0x9FB7E6)};
+inline constexpr Look CountdownLook{CountdownDisc, CountdownRim};
+
 // The logo: one emblem for Chinese, one for every other language.
 inline constexpr Color EmblemChinese = Color::Hex(0x3DBB6A);
 inline constexpr Color EmblemOther = Color::Hex(0x3DA0BB);

@@ -43,6 +43,9 @@ void BuildCoinPanel(SceneBuilder& b);
 void BuildEarnedCoinPopUp(SceneBuilder& b);
 // LaunchOverlay.cpp: the overlay over everything for the first seconds.
 void BuildLaunchOverlay(SceneBuilder& b);
+// KitOverlays.cpp: the desktop store kit and its overlays (video, interstitial, exit, game centre,
+// privacy), over every screen but the notice.
+void BuildKitOverlays(SceneBuilder& b);
 // Notice.cpp: the short notice, over every screen and the launch overlay too.
 void BuildNotice(SceneBuilder& b);
 // Audio.cpp: the sound component, its three sounds and the menu's sound button as its toggle.

@@ -13,7 +13,7 @@ void Notice::Awake() { Hide(); }
 
 void Notice::Show(std::string text) {
     if (label) label->text = std::move(text);
-    m_shownAt = Time::time;
+    m_shownAt = Time::unscaledTime;
     if (group) group->alpha = 1.0f;
     if (panel) panel->SetActive(true);
     SetUpdating(true);
@@ -22,7 +22,7 @@ void Notice::Show(std::string text) {
 bool Notice::Showing() const { return panel && panel->ActiveSelf(); }
 
 void Notice::Update() {
-    const float shown = static_cast<float>(Time::time - m_shownAt);
+    const float shown = static_cast<float>(Time::unscaledTime - m_shownAt);
     if (shown >= showSeconds) {
         Hide();
         return;

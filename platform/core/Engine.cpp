@@ -22,6 +22,7 @@ Engine::~Engine() {
 void Engine::Frame(float dt) {
     dt = std::clamp(dt, 0.0f, kMaxFrameTime);
     Time::unscaledDeltaTime = dt;
+    Time::unscaledTime += static_cast<double>(dt);
     // The kit's own time first: its delayed actions and its advert's countdown
     // run on real time, and may cover the game for this frame.
     if (ADManager::_instance) ADManager::_instance->Tick(dt);

@@ -142,7 +142,7 @@ void ScrollRect::DragTo(Vector2 at) {
 }
 
 void ScrollRect::RecordSample() {
-    const Sample s{Time::time, content->Position()};
+    const Sample s{unscaledTime ? Time::unscaledTime : Time::time, content->Position()};
     if (!m_samples.empty() && m_samples.back().time == s.time)
         m_samples.back() = s;
     else
@@ -245,7 +245,7 @@ void ScrollRect::OnCopied(const InstanceMap& map) {
 }
 
 void ScrollRect::Update() {
-    const float dt = Time::deltaTime;
+    const float dt = unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
     if (!content || !View() || Dragging() || dt <= 0.0f) return;
     if (m_wheeling) {
         m_wheelElapsed += dt;

@@ -17,9 +17,10 @@
 //
 // Everything runs on the game clock: the engine's pointer dispatch moves the
 // content during a drag, the per-frame step does the fling, the spring back
-// and the wheel's easing. Distances are canvas units on the canvas (the
-// pointer's units), but for wheelStep, which is in the viewport's own units
-// like the tiles' sizes.
+// and the wheel's easing. A view over the paused game (a page of the store
+// kit) sets `unscaledTime` and runsWhilePaused, and runs on real time.
+// Distances are canvas units on the canvas (the pointer's units), but for
+// wheelStep, which is in the viewport's own units like the tiles' sizes.
 
 #include <vector>
 
@@ -46,6 +47,7 @@ public:
     float elasticity = 0.1f;          // seconds a pulled-past end takes to spring back; 0 stops at once
     float wheelStep = 120.0f;         // viewport units per wheel notch
     Vector2 velocity;                 // canvas units a second; the view's own, for reading
+    bool unscaledTime = false;        // real time instead of the game clock
 
     // Horizontal: 0 with the content at its start, 1 at its end (beyond
     // while pulled past one); 0 for content no wider than the viewport.

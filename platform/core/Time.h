@@ -11,6 +11,7 @@ public:
     // The game stands still this frame (the store kit covers it): no game
     // time passes, and only behaviours that run while paused are stepped.
     static double time;            // game seconds since the scene started
+    static double unscaledTime;    // real seconds since the scene started, paused frames too
     static long long frameCount;   // frames started since the scene started
     static int targetFrameRate;    // what the backends pace to
     static bool paused;
@@ -21,6 +22,7 @@ public:
         unscaledDeltaTime = 0.0f;
         paused = false;
         time = 0.0;
+        unscaledTime = 0.0;
         frameCount = 0;
         targetFrameRate = 60;
     }

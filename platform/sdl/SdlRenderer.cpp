@@ -501,7 +501,13 @@ void SdlRenderer::DrawImage(const UIImage& image, const RectTransform& rt, Color
         DrawSliced(texture, *image.sprite, dst, corner);
     } else if (texture) {
         SetMod(texture, color);
-        SDL_RenderCopyF(m_renderer, texture, nullptr, &rect);
+        // A picture turned on the canvas (the menu's skin preview lies on its
+        // side) turns about its middle; y up on the canvas is y down on screen.
+        const float turn = rt.GetTransform().Rotation();
+        if (turn != 0.0f)
+            SDL_RenderCopyExF(m_renderer, texture, nullptr, &rect, static_cast<double>(-turn), nullptr, SDL_FLIP_NONE);
+        else
+            SDL_RenderCopyF(m_renderer, texture, nullptr, &rect);
     } else {
         SDL_SetRenderDrawColor(m_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
         SDL_RenderFillRectF(m_renderer, &rect);

@@ -126,11 +126,13 @@ std::vector<Value> PlainValues() {
              Time::frameCount = 99;
              Time::targetFrameRate = 30;
              Time::unscaledDeltaTime = 0.5f;
+             Time::unscaledTime = 12.0;
              Time::paused = true;
          },
          [] {
              return Time::deltaTime == 0.0f && Time::time == 0.0 && Time::frameCount == 0 &&
-                    Time::targetFrameRate == 60 && Time::unscaledDeltaTime == 0.0f && !Time::paused;
+                    Time::targetFrameRate == 60 && Time::unscaledDeltaTime == 0.0f && Time::unscaledTime == 0.0 &&
+                    !Time::paused;
          }},
         {"LocalClock", "fixed time", [] { LocalClock::Set({2031, 7, 8, 9, 10, 11}); },
          [] { return LocalClock::IsFixed() && LocalClock::Now() == LocalClock::kDefault; }},

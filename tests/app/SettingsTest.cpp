@@ -35,6 +35,10 @@ TEST_F(SettingsTest, DefaultsWithoutAFileAndValuesFromOne) {
     Settings d = Settings::Load(folder);
     EXPECT_EQ(d.adStrategy, 1);
     EXPECT_TRUE(d.advertServer.empty());
+    EXPECT_EQ(d.videoSeconds, 5);
+    EXPECT_EQ(d.videoFill, "always");
+    EXPECT_EQ(d.interstitialInterval, 60);
+    EXPECT_EQ(d.moreGamesPage.rfind("https://", 0), 0u);
     Write(R"({"socialPage": "https://example.org/x", "adStrategy": 3, "language": 5})");
     Settings s = Settings::Load(folder);
     EXPECT_EQ(s.socialPage, "https://example.org/x");
@@ -139,6 +143,25 @@ TEST(SettingsParse, ValuesOfTheWrongKindKeepTheirDefault) {
     EXPECT_EQ(lines.size(), 1u);
 }
 
+// The desktop store kit's settings as a settings file has them; a fill that
+// is not a word of its three keeps the default.
+TEST(SettingsParse, TheStoreKitsSettingsFromAFile) {
+    std::vector<std::string> lines;
+    Log::Sink old = Log::SetSink([&](std::string_view l) { lines.emplace_back(l); });
+    Settings s = Settings::Parse(
+        R"({"videoSeconds": 3, "videoFill": "random", "interstitialInterval": 0, "moreGamesPage": "https://x.org"})",
+        "test");
+    Settings bad = Settings::Parse(R"({"videoFill": 1, "videoSeconds": 90})", "test");
+    Log::SetSink(std::move(old));
+    EXPECT_EQ(s.videoSeconds, 3);
+    EXPECT_EQ(s.videoFill, "random");
+    EXPECT_EQ(s.interstitialInterval, 0);
+    EXPECT_EQ(s.moreGamesPage, "https://x.org");
+    EXPECT_EQ(bad.videoFill, "always");
+    EXPECT_EQ(bad.videoSeconds, 5);
+    EXPECT_EQ(lines.size(), 2u);
+}
+
 // What each setting takes: the language by its own rule, the strategy in its
 // range, the texts anything.
 TEST(SettingsValues, EachSettingTakesWhatItsEntryAccepts) {
@@ -147,7 +170,13 @@ TEST(SettingsValues, EachSettingTakesWhatItsEntryAccepts) {
                           {"language=-1", false},      {"language=en", false},     {"language=", false},
                           {"adStrategy=-1000", true},  {"adStrategy=1000", true},  {"adStrategy=1001", false},
                           {"adStrategy=1.5", false},   {"socialPage=", true},      {"leaderboardId=a=b", true},
-                          {"advertServer=http://x", true}, {"=1", false},          {"Language=1", false}};
+                          {"advertServer=http://x", true}, {"=1", false},          {"Language=1", false},
+                          {"videoSeconds=1", true},    {"videoSeconds=60", true},  {"videoSeconds=0", false},
+                          {"videoSeconds=61", false},  {"videoFill=always", true}, {"videoFill=never", true},
+                          {"videoFill=random", true},  {"videoFill=Never", false}, {"videoFill=", false},
+                          {"interstitialInterval=0", true}, {"interstitialInterval=3600", true},
+                          {"interstitialInterval=3601", false}, {"interstitialInterval=-1", false},
+                          {"moreGamesPage=https://example.org/more", true}};
     for (const Case& c : cases) {
         Settings s;
         EXPECT_EQ(s.Override({c.assignment}).empty(), c.accepted) << c.assignment;

@@ -15,6 +15,7 @@
 #include "platform/core/InputField.h"
 #include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
+#include "screens/DesktopKit.h"
 #include "screens/GUiManager.h"
 #include "screens/GUiTexts.h"
 #include "tests/match/ArenaFixture.h"
@@ -29,6 +30,7 @@ protected:
     std::set<const UIText*> Reachable() const {
         std::set<const UIText*> set;
         for (const UIText* t : GUiTexts(*GUiManager::instance)) set.insert(t);
+        for (const UIText* t : session->Arena().desktopKit->Texts()) set.insert(t);
         set.insert(gm->leaderboard->leaderList);
         if (const InputField* field = gm->names->nameText) {
             set.insert(field->textComponent);

@@ -1,0 +1,214 @@
+#include "screens/DesktopKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "ads/MyAdsManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Browser.h"
+#include "platform/core/Button.h"
+#include "platform/core/Graphic.h"
+#include "platform/core/Input.h"
+#include "platform/core/InputField.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/ScrollRect.h"
+#include "screens/GUiManager.h"
+#include "screens/Notice.h"
+
+namespace hs {
+
+namespace {
+
+void Show(SceneObject* panel, bool on) {
+    if (panel) panel->SetActive(on);
+}
+
+bool Shown(const SceneObject* panel) { return panel && panel->ActiveSelf(); }
+
+}  // namespace
+
+DesktopKit::DesktopKit() { runsWhilePaused = true; }
+
+DesktopKit::~DesktopKit() = default;
+
+void DesktopKit::Awake() {
+    HideAll();
+    if (privacyScroll && privacyScroll->content) m_privacyTop = privacyScroll->content->anchoredPosition;
+}
+
+void DesktopKit::HideAll() {
+    for (SceneObject* panel : {videoPanel, insertPanel, exitPanel, centrePanel, privacyPanel}) Show(panel, false);
+}
+
+bool DesktopKit::AnyOverlay() const {
+    for (const SceneObject* panel : {videoPanel, insertPanel, exitPanel, centrePanel, privacyPanel})
+        if (Shown(panel)) return true;
+    return false;
+}
+
+bool DesktopKit::CoversGame() const { return AnyOverlay(); }
+
+int DesktopKit::getGGType() {
+    ggtype = strategy;
+    return strategy;
+}
+
+bool DesktopKit::VideoFills() {
+    switch (videoFill) {
+        case Fill::Always: return true;
+        case Fill::Never: return false;
+        case Fill::Random: break;
+    }
+    // A 64-bit linear congruential step of its own; the top bit decides.
+    m_fillDraws = m_fillDraws * 6364136223846793005ull + 1442695040888963407ull;
+    return (m_fillDraws >> 63) != 0;
+}
+
+void DesktopKit::showVideo(int kind, ADCallback& callback) {
+    ++videosRequested;
+    if (AnyOverlay() || !videoPanel || !VideoFills()) {
+        Log::Write("desktop kit: no video for reward " + std::to_string(kind));
+        ++videosFailed;
+        callback.onVideoFailed(kind);
+        return;
+    }
+    m_callback = &callback;
+    m_videoKind = kind;
+    m_videoLeft = videoSeconds > 0.0f ? videoSeconds : 0.0f;
+    Show(videoPanel, true);
+    ShowCountdown();
+    callback.onVideoShow(kind);
+}
+
+float DesktopKit::VideoSecondsLeft() const { return Shown(videoPanel) ? m_videoLeft : 0.0f; }
+
+void DesktopKit::ShowCountdown() {
+    const bool playing = m_videoLeft > 0.0f;
+    Show(videoCountdown, playing);
+    if (videoCloseButton) Show(&videoCloseButton->Object(), playing);
+    if (claimButton) Show(&claimButton->Object(), !playing);
+    const int seconds = static_cast<int>(std::ceil(m_videoLeft));
+    if (videoCountTxt) videoCountTxt->text = std::to_string(seconds);
+    if (videoHintTxt) videoHintTxt->text = playing ? std::to_string(seconds) + " 秒后可领取奖励" : "奖励已就绪";
+}
+
+void DesktopKit::CloseVideo() {
+    if (!Shown(videoPanel)) return;
+    Show(videoPanel, false);
+    ++videosClosed;
+    if (ADCallback* callback = std::exchange(m_callback, nullptr)) callback->onVideoClose(m_videoKind);
+}
+
+void DesktopKit::ClaimVideo() {
+    if (!Shown(videoPanel) || m_videoLeft > 0.0f) return;
+    Show(videoPanel, false);
+    ++videosCompleted;
+    if (ADCallback* callback = std::exchange(m_callback, nullptr)) callback->onVideoComplete(m_videoKind);
+}
+
+void DesktopKit::showInsert() {
+    ++interstitialsRequested;
+    if (ggtype == 0 || AnyOverlay() || !insertPanel) return;
+    if (m_anyInsertShown && m_now - m_lastInsertAt < static_cast<double>(interstitialInterval)) return;
+    m_anyInsertShown = true;
+    m_lastInsertAt = m_now;
+    ++interstitialsShown;
+    Show(insertPanel, true);
+}
+
+void DesktopKit::CloseInsert() { Show(insertPanel, false); }
+
+void DesktopKit::more() {
+    ++pagesOpened;
+    if (Browser::Open(moreGamesPage)) return;
+    const MyAdsManager* ads = MyAdsManager::_instance;
+    androidToast(!ads || ads->languageType == 0 ? "无法打开浏览器" : "could not open the browser");
+}
+
+void DesktopKit::yizc() {
+    if (AnyOverlay() || !privacyPanel) return;
+    ++pagesOpened;
+    Show(privacyPanel, true);
+    // The page opens at its top, at rest.
+    if (privacyScroll && privacyScroll->content) {
+        privacyScroll->velocity = {};
+        privacyScroll->content->anchoredPosition = m_privacyTop;
+    }
+}
+
+void DesktopKit::ClosePrivacy() { Show(privacyPanel, false); }
+
+void DesktopKit::exitGame() {
+    ++exitRequests;
+    if (AnyOverlay()) return;
+    Show(exitPanel, true);
+}
+
+void DesktopKit::AnswerExit(bool quit) {
+    if (!Shown(exitPanel)) return;
+    Show(exitPanel, false);
+    // The ad manager confirms the exit: its log line, and the quit on a yes.
+    if (MyAdsManager* ads = MyAdsManager::_instance) ads->SureExitGame(quit);
+    else if (quit) Application::Quit();
+}
+
+void DesktopKit::androidToast(std::string_view text) {
+    toasts.emplace_back(text);
+    if (GUiManager* gui = GUiManager::instance; gui && gui->notice) gui->notice->Show(std::string(text));
+}
+
+void DesktopKit::enterQuenGameCenter(std::function<void()> onSuccess) {
+    if (AnyOverlay() || !centrePanel) return;
+    m_onCentreVisit = std::move(onSuccess);
+    Show(centrePanel, true);
+}
+
+void DesktopKit::VisitGameCentre() {
+    if (!Shown(centrePanel)) return;
+    Show(centrePanel, false);
+    std::function<void()> visit = std::move(m_onCentreVisit);
+    m_onCentreVisit = nullptr;
+    if (visit) visit();
+}
+
+void DesktopKit::CloseGameCentre() {
+    Show(centrePanel, false);
+    m_onCentreVisit = nullptr;
+}
+
+void DesktopKit::Tick(float seconds) {
+    ADManager::Tick(seconds);
+    if (seconds > 0.0f) m_now += static_cast<double>(seconds);
+    if (Shown(videoPanel) && m_videoLeft > 0.0f) {
+        m_videoLeft -= seconds;
+        // Frame times add up with a float's error; a millisecond short is the end.
+        if (m_videoLeft < kVideoEndSlack) m_videoLeft = 0.0f;
+    }
+    // Escape asks to leave the game, and asked again keeps playing; a text
+    // field being typed in takes its Escape for itself.
+    if (Input::GetKeyDown(Key::Escape) && !InputField::Focused()) {
+        if (Shown(exitPanel)) AnswerExit(false);
+        else if (!AnyOverlay()) exitGame();
+    }
+}
+
+void DesktopKit::Update() {
+    if (Shown(videoPanel)) ShowCountdown();
+}
+
+std::vector<UIText*> DesktopKit::Texts() const {
+    std::vector<UIText*> all;
+    for (UIText* t : {videoTagTxt, videoCountTxt, videoHintTxt, videoCloseTxt, claimTxt, insertTitleTxt,
+                      insertCloseTxt, exitTitleTxt, exitYesTxt, exitNoTxt, centreTitleTxt, centreLineTxt,
+                      centreVisitTxt, centreCloseTxt, privacyTitleTxt, privacyTxt, privacyCloseTxt})
+        if (t) all.push_back(t);
+    for (UIText* t : advertTxts)
+        if (t) all.push_back(t);
+    return all;
+}
+
+}  // namespace hs
