@@ -150,6 +150,9 @@ int RunGame(const Options& o, const std::string& argv0) {
     so.systemClock = true;
     // The player sees the store kit: adverts, pages and the exit dialog drawn over the game.
     so.desktopKit = [&settings](DesktopKit& kit) { SetUpDesktopKit(settings, kit); };
+    // The window's sound card, or silence (SdlBackend has said so in the log).
+    so.audio = backend.Audio();
+    so.silent = so.audio == nullptr;
     GameSession session(so);
     ApplySettings(settings);
     Browser::SetOpener(OpenAddressInBrowser);

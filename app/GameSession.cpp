@@ -42,6 +42,7 @@ GameSession::GameSession(const SessionOptions& options) {
     InstallAssetFolder(options.assetFolder);
     m_kit.strategy = options.adStrategy;
     ADManager::_instance = &m_kit;
+    AudioDevice::current = options.silent ? nullptr : options.audio ? options.audio : &m_recorder;
     m_engine = std::make_unique<Engine>();
     m_arena = BuildArenaScene(m_engine->GetScene(), m_templates);
     if (options.desktopKit && m_arena.desktopKit) {
@@ -53,6 +54,7 @@ GameSession::GameSession(const SessionOptions& options) {
 
 GameSession::~GameSession() {
     m_engine.reset();
+    if (AudioDevice::current == &m_recorder) AudioDevice::current = nullptr;
     if (KeyValueStore::current == &m_memoryStore) KeyValueStore::current = nullptr;
     GameManager::enemyCount = 20;
 }

@@ -14,6 +14,7 @@
 #include "platform/core/LocalClock.h"
 #include "platform/core/MemoryStore.h"
 #include "platform/core/ADManager.h"
+#include "platform/core/RecordingAudio.h"
 #include "platform/core/Prefab.h"
 #include "scene/ArenaScene.h"
 
@@ -43,6 +44,12 @@ struct SessionOptions {
     // The store kit's strategy value (the adStrategy setting), answered by the
     // session's scripted kit.
     int adStrategy = 1;
+    // Where the scene's sounds go: `audio` (the window's mixer) when given,
+    // else the session's recorder, which counts what is played (tests,
+    // headless runs); with `silent`, nowhere, as in a window without a sound
+    // device.
+    AudioDevice* audio = nullptr;
+    bool silent = false;
 };
 
 class GameSession {
@@ -66,11 +73,14 @@ public:
     void Tap(const SceneObject& element);
     // The store kit the session installed: deterministic, scripted by tests.
     ScriptedKit& Kit() { return m_kit; }
+    // What the scene played, when the session records its sounds.
+    RecordingAudio& Recorder() { return m_recorder; }
 
 private:
     std::vector<std::unique_ptr<Prefab>> m_templates;  // outlive the scene
     MemoryStore m_memoryStore;
     ScriptedKit m_kit;  // outlives the scene, whose ad manager calls it
+    RecordingAudio m_recorder;  // outlives the scene's audio sources
     std::unique_ptr<Engine> m_engine;
     ArenaScene m_arena;
 };

@@ -8,10 +8,12 @@
 #include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
 #include "platform/core/ADManager.h"
+#include "platform/core/RecordingAudio.h"
 #include "match/GameManager.h"
 #include "match/LeaderboardManager.h"
 #include "progression/Items.h"
 #include "progression/XpManager.h"
+#include "screens/SoundManager.h"
 #include "platform/core/Time.h"
 
 namespace hs {
@@ -108,6 +110,15 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
     }
     if (const MyAdsManager* ads = MyAdsManager::_instance) out["freeCoinCooldown"] = std::max(0, ads->totalTime);
     if (events) out["events"] = *events;
+    // The sound: the toggle, and how often each sound was played so far.
+    if (const SoundManager* sound = SoundManager::instance) {
+        const auto* recorder = dynamic_cast<const RecordingAudio*>(AudioDevice::current);
+        auto plays = [recorder](const AudioSource* s) { return recorder && s ? recorder->Plays(*s) : 0; };
+        out["sound"] = {{"on", sound->IsSoundOn()},
+                        {"music", plays(sound->bgSound)},
+                        {"click", plays(sound->butSound)},
+                        {"eat", plays(sound->eatSound)}};
+    }
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

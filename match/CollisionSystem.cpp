@@ -173,7 +173,10 @@ void CollisionSystem::PlayersToStaticCollision(PlayerList& players) {
                     bool remains = E.isDeadbody;
                     A.PlayBoynuzAnimation();
                     A.Earn(remains ? kRemainsValue : kEggValue);
-                    if (A.IsPlayer() && XpManager::instance) XpManager::instance->AddEatableMass();
+                    if (A.IsPlayer()) {
+                        if (XpManager::instance) XpManager::instance->AddEatableMass();
+                        Player::isCanPlayEatSou = true;  // the player hears only its own snake eat
+                    }
                     if ((A.IsPlayer() || particlePlay) && ParticleManager::instance)
                         ParticleManager::instance->PlayParticle({q.x, q.y, 0.0f}, go ? ColourOf(*go) : Color::White());
                     particlePlay = !particlePlay;

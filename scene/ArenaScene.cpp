@@ -27,6 +27,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildLaunchOverlay(b);
     BuildKitOverlays(b);
     BuildNotice(b);
+    BuildSound(b);
     BuildMatchManager(b);
     BuildBindings(b);
     return b.out;

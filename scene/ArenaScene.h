@@ -18,6 +18,7 @@ class MoveJoystick;
 class FireJoystick;
 class InputField;
 class RectTransform;
+class SoundManager;
 
 struct ArenaScene {
     GameManager* gameManager = nullptr;
@@ -62,6 +63,7 @@ struct ArenaScene {
     Button* boostersCloseButton = nullptr;
     // The desktop store kit, installed as the store kit only where the run asks for it.
     DesktopKit* desktopKit = nullptr;
+    SoundManager* soundManager = nullptr;
 };
 
 // Builds everything into `scene`; the templates stay alive in `templates`,

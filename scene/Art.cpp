@@ -485,6 +485,10 @@ SpritePtr Icon(const char* what, int n) {
             p.FillPolygon({{f * 0.3f, f * 0.38f}, {f * 0.55f, f * 0.18f}, {f * 0.55f, f * 0.82f}, {f * 0.3f, f * 0.62f}}, ink);
             p.StrokeCircle({f * 0.55f, f * 0.5f}, f * 0.18f, f * 0.05f, ink.WithAlpha(0.9f));
             p.StrokeCircle({f * 0.55f, f * 0.5f}, f * 0.3f, f * 0.05f, ink.WithAlpha(0.6f));
+        } else if (w == "sound-off") {  // the speaker, silent and crossed out
+            p.FillRoundedRect({f * 0.18f, f * 0.38f}, {f * 0.36f, f * 0.62f}, 4, ink);
+            p.FillPolygon({{f * 0.3f, f * 0.38f}, {f * 0.55f, f * 0.18f}, {f * 0.55f, f * 0.82f}, {f * 0.3f, f * 0.62f}}, ink);
+            p.FillCapsule({f * 0.16f, f * 0.16f}, {f * 0.84f, f * 0.84f}, f * 0.065f, Color::Hex(0xE0484F));
         } else if (w == "social") {  // a speech bubble with a heart
             p.FillRoundedRect({f * 0.12f, f * 0.18f}, {f * 0.88f, f * 0.7f}, f * 0.16f, ink);
             p.FillPolygon({{f * 0.3f, f * 0.66f}, {f * 0.26f, f * 0.88f}, {f * 0.48f, f * 0.68f}}, ink);

@@ -1,6 +1,6 @@
 // Which button calls which operation, set once every screen and the match
 // manager exist. Video buttons ask the ad manager for the reward they offer;
-// the sound button, whose toggle comes later, only says so in the log. The
+// the sound button is the sound's toggle, and every other button clicks. The
 // desktop store kit's buttons answer its own overlays.
 
 #include "ads/AnalyticLogManager.h"
@@ -8,7 +8,6 @@
 #include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
 #include "match/nameScript.h"
-#include "platform/core/Log.h"
 #include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
@@ -16,6 +15,7 @@
 #include "scene/SceneParts.h"
 #include "screens/DesktopKit.h"
 #include "screens/GUiManager.h"
+#include "screens/SoundManager.h"
 
 namespace hs {
 
@@ -44,7 +44,7 @@ void BuildBindings(SceneBuilder& b) {
         if (ads.quenUI) ads.quenUI->SetActive(false);
     });
     out.socialButton->AddListener([&gui] { gui.OpenFace(); });
-    // Their panels come with the skins, the boosters and the sound.
+    // Their panels come with the skins and the boosters.
     SkinManager& shop = *b.skins;
     // The skins button is also the skin icon: it opens the panel (which takes
     // the interstitial chance) and counts the showing, without a second chance.
@@ -59,7 +59,8 @@ void BuildBindings(SceneBuilder& b) {
             if (gui.coinBuyPanel) gui.coinBuyPanel->SetActive(true);
         });
     out.boostersButton->AddListener([&gui] { gui.OpenBoostersPopUp(); });
-    out.soundButton->AddListener([] { Log::Write("sound: the sound toggle switches here"); });
+    SoundManager& sound = *b.sound;
+    out.soundButton->AddListener([&sound] { sound.OnSound(); });
 
     // The HUD's boosters.
     out.ghostButton->AddListener([&gui] { gui.UseGhostBooster(); });
@@ -78,7 +79,7 @@ void BuildBindings(SceneBuilder& b) {
     out.levelCloseButton->AddListener([&gui] { gui.CloseLevelReached(); });
     // The skin panel, its tiles as the catalogue makes them, and the coin panel.
     out.skinPanelCloseButton->AddListener([&shop] { shop.OnCloseSkinSelectPanel(); });
-    shop.bindTile = [](SkinGridItem& tile) {
+    shop.bindTile = [&sound](SkinGridItem& tile) {
         auto bind = [](SceneObject* o, std::function<void()> press) {
             if (Button* button = o ? o->GetComponent<Button>() : nullptr) button->AddListener(std::move(press));
         };
@@ -88,6 +89,9 @@ void BuildBindings(SceneBuilder& b) {
         bind(tile.youtube, [&tile] { tile.OpenYoutube(); });
         bind(tile.facebook, [&tile] { tile.OpenFacebook(); });
         bind(tile.twitter, [&tile] { tile.OpenTwitter(); });
+        // A locked tile does nothing, but the press is heard.
+        for (SceneObject* silent : {tile.lockedBtn, tile.buyBtn1})
+            bind(silent, [&sound] { sound.PlayButSound(); });
     };
     // The booster pop-up.
     out.ghostBuyButton->AddListener([&gui] { gui.BuyGhostBooster(); });
@@ -113,6 +117,13 @@ void BuildBindings(SceneBuilder& b) {
     kit.centreVisitButton->AddListener([&kit] { kit.VisitGameCentre(); });
     kit.centreCloseButton->AddListener([&kit] { kit.CloseGameCentre(); });
     kit.privacyCloseButton->AddListener([&kit] { kit.ClosePrivacy(); });
+
+    // Every button of the screens clicks, the HUD's boosters too, but the
+    // toggle. The skin tiles, made as the scene starts, ask for their click
+    // through SkinGridItem::isCanPlayButSou instead.
+    for (const auto& o : b.scene.Objects())
+        if (Button* button = o->GetComponent<Button>(); button && button != out.soundButton)
+            button->AddListener([&sound] { sound.PlayButSound(); });
 }
 
 }  // namespace hs

@@ -27,6 +27,7 @@ class LeaderboardManager;
 class nameScript;
 class SkinManager;
 class MyAdsManager;
+class SoundManager;
 
 // The snakes' looks: the default one and the recolourings the skin catalogue offers.
 struct SkinArt {
@@ -74,6 +75,7 @@ public:
     SceneObject* earnedCoinPopUp = nullptr;
     SkinManager* skins = nullptr;
     MyAdsManager* ads = nullptr;
+    SoundManager* sound = nullptr;
     Prefab* skinTile = nullptr;  // the template of a shop tile
 
     // A new template kept alive in `templates`.

@@ -48,6 +48,8 @@ void BuildLaunchOverlay(SceneBuilder& b);
 void BuildKitOverlays(SceneBuilder& b);
 // Notice.cpp: the short notice, over every screen and the launch overlay too.
 void BuildNotice(SceneBuilder& b);
+// Audio.cpp: the sound component, its three sounds and the menu's sound button as its toggle.
+void BuildSound(SceneBuilder& b);
 // GameSystems.cpp: the match manager and its references.
 void BuildMatchManager(SceneBuilder& b);
 // Bindings.cpp: which button calls which operation.

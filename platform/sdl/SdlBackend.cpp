@@ -3,7 +3,6 @@
 #include "platform/core/InputField.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,8 +17,6 @@ namespace hs {
 
 namespace {
 
-constexpr int kAudioRate = 44100;
-constexpr int kAudioChunk = 1024;
 constexpr double kSpinSeconds = 0.001;  // the last stretch before a frame is waited out busily
 
 double Seconds(uint64_t ticks) {
@@ -70,26 +67,15 @@ SdlBackend::SdlBackend(int width, int height, const std::string& title) {
     Log::Write(std::string("video: ") + (driver ? driver : "?") + ", renderer " + m_rendererName + ", " +
                std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + " pixels");
 
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(kAudioRate, MIX_DEFAULT_FORMAT, 2, kAudioChunk) == 0) {
-            m_audio = true;
-        } else {
-            Log::Write(std::string("audio: no device, the game runs silent (") + Mix_GetError() + ")");
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-    } else {
-        Log::Write(std::string("audio: no device, the game runs silent (") + SDL_GetError() + ")");
-    }
+    std::string why;
+    m_audio = MixerAudio::Open(why);
+    if (!m_audio) Log::Write("audio: no device, the game runs silent (" + why + ")");
 }
 
 SdlBackend::~SdlBackend() { Shutdown(); }
 
 void SdlBackend::Shutdown() {
-    if (m_audio) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        m_audio = false;
-    }
+    m_audio.reset();
     m_draw.reset();
     m_renderer.reset();
     m_window.reset();

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Vector.h"
+#include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SdlDeleter.h"
 
 namespace hs {
@@ -32,7 +33,9 @@ public:
     void Present(Scene& scene) override;
 
     SdlRenderer& Renderer() { return *m_draw; }
-    bool HasAudio() const { return m_audio; }
+    bool HasAudio() const { return m_audio != nullptr; }
+    // The sound device for the game session; none: the game runs silent.
+    AudioDevice* Audio() { return m_audio.get(); }
     const std::string& RendererName() const { return m_rendererName; }
 
     // The key a keyboard code stands for; Key::Unknown for keys the game does not use.
@@ -53,7 +56,7 @@ private:
     void Shutdown();
 
     bool m_videoStarted = false;
-    bool m_audio = false;
+    std::unique_ptr<MixerAudio> m_audio;
     WindowPtr m_window;
     RendererPtr m_renderer;
     std::unique_ptr<SdlRenderer> m_draw;  // destroyed before the renderer it draws with

@@ -21,6 +21,7 @@
 #include "match/nameScript.h"
 #include "match/poolManager.h"
 #include "platform/core/Camera.h"
+#include "platform/core/RecordingAudio.h"
 #include "platform/core/DevOverlay.h"
 #include "platform/core/Input.h"
 #include "platform/core/InputField.h"
@@ -36,6 +37,7 @@
 #include "progression/SkinManager.h"
 #include "progression/XpManager.h"
 #include "screens/GUiManager.h"
+#include "screens/SoundManager.h"
 
 namespace hs {
 namespace {
@@ -67,6 +69,7 @@ std::vector<Value> Instances() {
         {"adController", "current", [] {}, [] { return adController::current == nullptr; }},
         {"Camera", "main", [] {}, [] { return Camera::main == nullptr; }},
         {"SkinGridItem", "instance", [] {}, [] { return SkinGridItem::instance == nullptr; }},
+        {"SoundManager", "instance", [] {}, [] { return SoundManager::instance == nullptr; }},
     };
 }
 
@@ -98,6 +101,11 @@ std::vector<Value> PlainValues() {
              ADManager::_instance = &kit;
          },
          [] { return ADManager::_instance == nullptr; }},
+        {"AudioDevice", "current", [] {
+             static RecordingAudio recorder;
+             AudioDevice::current = &recorder;
+         },
+         [] { return AudioDevice::current == nullptr; }},
         {"SkinGridItem", "isCanPlayButSou", [] { SkinGridItem::isCanPlayButSou = true; },
          [] { return !SkinGridItem::isCanPlayButSou; }},
         {"Player", "isCanPlayEatSou", [] { Player::isCanPlayEatSou = true; }, [] { return !Player::isCanPlayEatSou; }},
