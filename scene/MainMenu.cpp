@@ -13,7 +13,6 @@
 #include "ads/RewardKind.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/InputField.h"
-#include "platform/core/ParticleSystem.h"
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
 #include "scene/SceneBuilder.h"
@@ -49,22 +48,8 @@ void BuildCoinDisplay(SceneBuilder& b, SceneObject& menu) {
     gui.moreVideoPopTxt->bold = true;
     b.ads->moreVideoPop = &more;
     // A burst of coins from the coin display when a video pays free coins.
-    SceneObject& burst = b.Anchored(coins.transform, "coinParticleEarndVideo", {0.2f, 0.5f}, {10.0f, 10.0f});
-    burst.GetComponent<RectTransform>()->overlapping = true;  // coins fly over one another
-    auto& ps = burst.AddComponent<ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.minSpeed = 300.0f;
-    ps.maxSpeed = 700.0f;
-    ps.lifetime = 0.8f;
-    auto coin = Art::Icon("coin", 56);
-    for (int k = 0; k < 12; ++k) {
-        SceneObject& c = b.Anchored(burst.transform, "Coin", {0.5f, 0.5f}, {52.0f, 52.0f});
-        auto& img = c.AddComponent<UIImage>();
-        img.sprite = coin;
-        img.raycastTarget = false;
-        c.SetActive(false);
-    }
-    gui.coinParticleEarndVideo = &ps;
+    gui.coinParticleEarndVideo =
+        &b.CoinBurst(coins.transform, "coinParticleEarndVideo", {0.2f, 0.5f}, 12, 50.0f, 300.0f, 700.0f, 0.8f);
     b.out.moreVideoPopButton = more.GetComponent<Button>();
     more.SetActive(false);
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ads/RewardKind.h"
-#include "platform/core/ParticleSystem.h"
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
 #include "scene/SceneBuilder.h"
@@ -75,22 +74,7 @@ void BuildNextSkin(SceneBuilder& b, SceneObject& card) {
 
 // The coin burst, played a second after the pop-up opens.
 void BuildCoinBurst(SceneBuilder& b, SceneObject& card) {
-    SceneObject& burst = b.Anchored(card.transform, "CoinBurst", {0.5f, 0.5f}, {10.0f, 10.0f});
-    burst.GetComponent<RectTransform>()->overlapping = true;  // coins fly over one another
-    auto& ps = burst.AddComponent<ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.minSpeed = 500.0f;
-    ps.maxSpeed = 1100.0f;
-    ps.lifetime = 0.9f;
-    auto coin = Art::Icon("coin", 70);
-    for (int k = 0; k < 16; ++k) {
-        SceneObject& c = b.Anchored(burst.transform, "Coin", {0.5f, 0.5f}, {64.0f, 64.0f});
-        auto& img = c.AddComponent<UIImage>();
-        img.sprite = coin;
-        img.raycastTarget = false;
-        c.SetActive(false);
-    }
-    b.gui->coinParticleNewXpLevel = &ps;
+    b.gui->coinParticleNewXpLevel = &b.CoinBurst(card.transform, "CoinBurst", {0.5f, 0.5f}, 16, 64.0f, 500.0f, 1100.0f, 0.9f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scene/SceneBuilder.h"
 
 #include "platform/core/Animation.h"
+#include "platform/core/ParticleSystem.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SpriteRenderer.h"
 #include "scene/Art.h"
@@ -114,6 +115,26 @@ SceneObject& SceneBuilder::FittedGroup(Transform& parent, std::string name, cons
     SceneObject& box = Anchored(slot.transform, std::move(name) + "Box", {0.5f, 0.5f}, design);
     box.GetComponent<RectTransform>()->shrinkToFit = true;
     return box;
+}
+
+ParticleSystem& SceneBuilder::CoinBurst(Transform& parent, std::string name, Vector2 anchor, int coins, float size,
+                                        float minSpeed, float maxSpeed, float lifetime) {
+    SceneObject& burst = Anchored(parent, std::move(name), anchor, {10.0f, 10.0f});
+    burst.GetComponent<RectTransform>()->overlapping = true;  // coins fly over one another
+    auto& ps = burst.AddComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.minSpeed = minSpeed;
+    ps.maxSpeed = maxSpeed;
+    ps.lifetime = lifetime;
+    auto coin = Art::Icon("coin", static_cast<int>(size) + 6);
+    for (int k = 0; k < coins; ++k) {
+        SceneObject& c = Anchored(burst.transform, "Coin", {0.5f, 0.5f}, {size, size});
+        auto& img = c.AddComponent<UIImage>();
+        img.sprite = coin;
+        img.raycastTarget = false;
+        c.SetActive(false);
+    }
+    return ps;
 }
 
 SceneObject& SceneBuilder::DimmedPopUp(std::string name, float dim) {

@@ -22,6 +22,7 @@
 namespace hs {
 
 class Camera;
+class ParticleSystem;
 class GUiManager;
 class LeaderboardManager;
 class nameScript;
@@ -105,6 +106,10 @@ public:
     // one) and shrinks to fit it; the elements hang from the returned box.
     SceneObject& FittedGroup(Transform& parent, std::string name, const Placement& tall, const Placement& wide,
                              Vector2 design);
+    // A burst of `coins` coin pictures of `size` units from a point of `parent`,
+    // flying out between the two speeds for `lifetime` seconds when played.
+    ParticleSystem& CoinBurst(Transform& parent, std::string name, Vector2 anchor, int coins, float size,
+                              float minSpeed, float maxSpeed, float lifetime);
     // A pop-up over a dimmed screen; the dim also keeps presses off what lies under it.
     SceneObject& DimmedPopUp(std::string name, float dim);
     // Every pop-up card shrinks as if it were this big, so in a window too

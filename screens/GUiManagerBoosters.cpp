@@ -114,19 +114,9 @@ void GUiManager::BuyBooster(bool ghost) {
         Show(coinBuyPanel, true);
         return;
     }
-    {
-        Items::Batch batch;  // the coins and the stock, all or nothing
-        Items::coinCountPlayerHas(Items::coinCountPlayerHas() - kBoosterPrice);
-        if (ghost)
-            Items::ghostBoosterYouHave(Items::SaturatingAdd(Items::ghostBoosterYouHave(), 1));
-        else
-            Items::doubleGrowBoosterYouHave(Items::SaturatingAdd(Items::doubleGrowBoosterYouHave(), 1));
-    }
-    const int stock = ghost ? Items::ghostBoosterYouHave() : Items::doubleGrowBoosterYouHave();
-    Write(ghost ? ghostBoosterCountTxtInMain : growBoosterCountTxtInMain, std::to_string(stock));
-    Write(ghost ? ghostBoosterCountTxtInPopUp : growBoosterCountTxtInpoUp, std::to_string(stock));
-    if (AnalyticLogManager* a = AnalyticLogManager::instance) ghost ? a->GhostBoosterBuy() : a->GrowBoosterBuy();
-    SetBoostersBtn();
+    Items::Batch batch;  // the coins and the stock, all or nothing
+    Items::coinCountPlayerHas(Items::coinCountPlayerHas() - kBoosterPrice);
+    GetBoosterDeal(ghost);
 }
 
 void GUiManager::OnLookAudioGetGhost() {
