@@ -16,6 +16,7 @@ void BuildMatchEndFade(SceneBuilder& b) {
     const SceneObject& stats = *b.gui->statisticsPopUp;
     SceneObject& o = b.UiObject("matchEndFade", b.canvas);
     o.GetComponent<RectTransform>()->Stretch();
+    o.GetComponent<RectTransform>()->bleed = true;  // to the window's edges, as the statistics' dim
     o.transform.SetSiblingIndex(stats.transform.GetSiblingIndex());  // just under the statistics
     auto& dim = o.AddComponent<UIImage>();
     dim.color = Palette::ScreenDim(0.0f);
