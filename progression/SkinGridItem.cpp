@@ -21,10 +21,6 @@ HS_RESETS_WITH_SESSION(SkinGridItem)
 
 namespace {
 
-void Show(SceneObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 bool StrategyWithoutVideos() { return MyAdsManager::_instance && MyAdsManager::_instance->isAds_GG0; }
 
 std::string Count(int n, int goal) { return "<color=White>" + std::to_string(n) + "</color>/" + std::to_string(goal); }
@@ -60,9 +56,9 @@ void SkinGridItem::Start() {
 }
 
 void SkinGridItem::Fill(const Skin& _skin, SkinType _type, int id, int _cost, const std::string& levelNumber) {
-    Show(youtube, false);
-    Show(facebook, false);
-    Show(twitter, false);
+    ShowIfSet(youtube, false);
+    ShowIfSet(facebook, false);
+    ShowIfSet(twitter, false);
     skin = _skin;
     m_buyObject = buyBtn;
     if (skin.isSocialReward && !StrategyWithoutVideos()) {
@@ -78,11 +74,11 @@ void SkinGridItem::Fill(const Skin& _skin, SkinType _type, int id, int _cost, co
     cost = _cost;
     if (coinTxt) coinTxt->text = std::to_string(cost);
     if (levelTxt) levelTxt->text = levelNumber + "Lev";
-    Show(useBtn, false);
-    Show(cancelBtn, false);
-    Show(m_buyObject, false);
-    Show(lockedBtn, false);
-    Show(unbuyable, false);
+    ShowIfSet(useBtn, false);
+    ShowIfSet(cancelBtn, false);
+    ShowIfSet(m_buyObject, false);
+    ShowIfSet(lockedBtn, false);
+    ShowIfSet(unbuyable, false);
     if (kafa) kafa->sprite = skin.Kafa;
     if (boynuz1) boynuz1->sprite = skin.Boynuz;
     if (boynuz2) boynuz2->sprite = skin.Boynuz;
@@ -93,51 +89,51 @@ void SkinGridItem::Fill(const Skin& _skin, SkinType _type, int id, int _cost, co
 
     if (type == SkinType::veteran) {
         if (Items::IsInUnlockList(Items::unlockedExperienceSkins(), skinId))
-            Show(useBtn, true);
+            ShowIfSet(useBtn, true);
         else
-            Show(lockedBtn, true);
+            ShowIfSet(lockedBtn, true);
     } else if (type == SkinType::premium) {
         if (Items::IsInUnlockList(Items::unlockedPrimativeSkins(), skinId)) {
-            Show(useBtn, true);
-            Show(buyBtn1, false);
+            ShowIfSet(useBtn, true);
+            ShowIfSet(buyBtn1, false);
         } else if (!priced && m_buyObject == buyBtn) {
-            Show(unbuyable, true);  // no price to pay: nothing to press
+            ShowIfSet(unbuyable, true);  // no price to pay: nothing to press
         } else {
-            Show(m_buyObject, true);
+            ShowIfSet(m_buyObject, true);
         }
     }
 }
 
 void SkinGridItem::SetAsUse() {
-    Show(useBtn, true);
-    Show(cancelBtn, false);
-    Show(m_buyObject, false);
-    Show(buyBtn1, false);
-    Show(lockedBtn, false);
-    Show(unbuyable, false);
+    ShowIfSet(useBtn, true);
+    ShowIfSet(cancelBtn, false);
+    ShowIfSet(m_buyObject, false);
+    ShowIfSet(buyBtn1, false);
+    ShowIfSet(lockedBtn, false);
+    ShowIfSet(unbuyable, false);
     if (card && plainCard) card->sprite = plainCard;
 }
 
 void SkinGridItem::SetAsCancel() {
-    Show(cancelBtn, true);
-    Show(useBtn, false);
-    Show(m_buyObject, false);
-    Show(buyBtn1, false);
-    Show(lockedBtn, false);
-    Show(unbuyable, false);
+    ShowIfSet(cancelBtn, true);
+    ShowIfSet(useBtn, false);
+    ShowIfSet(m_buyObject, false);
+    ShowIfSet(buyBtn1, false);
+    ShowIfSet(lockedBtn, false);
+    ShowIfSet(unbuyable, false);
     if (card && wornCard) card->sprite = wornCard;
 }
 
 void SkinGridItem::ShowUnlocked() {
-    Show(m_buyObject, false);
-    Show(useBtn, true);
+    ShowIfSet(m_buyObject, false);
+    ShowIfSet(useBtn, true);
 }
 
 void SkinGridItem::Update() {
     if (StrategyWithoutVideos()) {
-        Show(youtube, false);
-        Show(facebook, false);
-        Show(twitter, false);
+        ShowIfSet(youtube, false);
+        ShowIfSet(facebook, false);
+        ShowIfSet(twitter, false);
     }
     SkinManager* shop = SkinManager::instance;
     if (!shop) return;
@@ -147,6 +143,8 @@ void SkinGridItem::Update() {
 }
 
 void SkinGridItem::WriteCounts(int n) {
+    if (n == m_countsShown) return;  // the texts say it already
+    m_countsShown = n;
     if (youtube_Times) youtube_Times->text = Count(n, 5);
     if (facebook_Times) facebook_Times->text = Count(n, 10);
     if (twitter_Times) twitter_Times->text = Count(n, 15);

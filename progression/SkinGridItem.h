@@ -94,6 +94,7 @@ private:
     void OpenSocial(const char* idLine, const char* typeLine);
     void WriteCounts(int n);
     SceneObject* m_buyObject = nullptr;
+    int m_countsShown = -1;  // the video total the count texts were last written for
 };
 
 }  // namespace hs

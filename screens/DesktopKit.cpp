@@ -23,9 +23,6 @@ namespace hs {
 
 namespace {
 
-void Show(SceneObject* panel, bool on) {
-    if (panel) panel->SetActive(on);
-}
 
 bool Shown(const SceneObject* panel) { return panel && panel->ActiveSelf(); }
 
@@ -41,7 +38,7 @@ void DesktopKit::Awake() {
 }
 
 void DesktopKit::HideAll() {
-    for (SceneObject* panel : {videoPanel, insertPanel, exitPanel, centrePanel, privacyPanel}) Show(panel, false);
+    for (SceneObject* panel : {videoPanel, insertPanel, exitPanel, centrePanel, privacyPanel}) ShowIfSet(panel, false);
 }
 
 bool DesktopKit::AnyOverlay() const {
@@ -79,7 +76,7 @@ void DesktopKit::showVideo(int kind, ADCallback& callback) {
     m_callback = &callback;
     m_videoKind = kind;
     m_videoLeft = videoSeconds > 0.0f ? videoSeconds : 0.0f;
-    Show(videoPanel, true);
+    ShowIfSet(videoPanel, true);
     ShowCountdown();
     callback.onVideoShow(kind);
 }
@@ -88,9 +85,9 @@ float DesktopKit::VideoSecondsLeft() const { return Shown(videoPanel) ? m_videoL
 
 void DesktopKit::ShowCountdown() {
     const bool playing = m_videoLeft > 0.0f;
-    Show(videoCountdown, playing);
-    if (videoCloseButton) Show(&videoCloseButton->Object(), playing);
-    if (claimButton) Show(&claimButton->Object(), !playing);
+    ShowIfSet(videoCountdown, playing);
+    if (videoCloseButton) ShowIfSet(&videoCloseButton->Object(), playing);
+    if (claimButton) ShowIfSet(&claimButton->Object(), !playing);
     const int seconds = static_cast<int>(std::ceil(m_videoLeft));
     if (videoCountTxt) videoCountTxt->text = std::to_string(seconds);
     if (videoHintTxt) videoHintTxt->text = playing ? std::to_string(seconds) + " 秒后可领取奖励" : "奖励已就绪";
@@ -98,14 +95,14 @@ void DesktopKit::ShowCountdown() {
 
 void DesktopKit::CloseVideo() {
     if (!Shown(videoPanel)) return;
-    Show(videoPanel, false);
+    ShowIfSet(videoPanel, false);
     ++videosClosed;
     if (ADCallback* callback = std::exchange(m_callback, nullptr)) callback->onVideoClose(m_videoKind);
 }
 
 void DesktopKit::ClaimVideo() {
     if (!Shown(videoPanel) || m_videoLeft > 0.0f) return;
-    Show(videoPanel, false);
+    ShowIfSet(videoPanel, false);
     ++videosCompleted;
     if (ADCallback* callback = std::exchange(m_callback, nullptr)) callback->onVideoComplete(m_videoKind);
 }
@@ -117,10 +114,10 @@ void DesktopKit::showInsert() {
     if (m_now - m_lastInsertAt < static_cast<double>(interstitialInterval)) return;
     m_lastInsertAt = m_now;
     ++interstitialsShown;
-    Show(insertPanel, true);
+    ShowIfSet(insertPanel, true);
 }
 
-void DesktopKit::CloseInsert() { Show(insertPanel, false); }
+void DesktopKit::CloseInsert() { ShowIfSet(insertPanel, false); }
 
 void DesktopKit::more() {
     ++pagesOpened;
@@ -132,7 +129,7 @@ void DesktopKit::more() {
 void DesktopKit::yizc() {
     if (AnyOverlay() || !privacyPanel) return;
     ++pagesOpened;
-    Show(privacyPanel, true);
+    ShowIfSet(privacyPanel, true);
     // The page opens at its top, at rest.
     if (privacyScroll && privacyScroll->content) {
         privacyScroll->velocity = {};
@@ -140,17 +137,17 @@ void DesktopKit::yizc() {
     }
 }
 
-void DesktopKit::ClosePrivacy() { Show(privacyPanel, false); }
+void DesktopKit::ClosePrivacy() { ShowIfSet(privacyPanel, false); }
 
 void DesktopKit::exitGame() {
     ++exitRequests;
     if (AnyOverlay()) return;
-    Show(exitPanel, true);
+    ShowIfSet(exitPanel, true);
 }
 
 void DesktopKit::AnswerExit(bool quit) {
     if (!Shown(exitPanel)) return;
-    Show(exitPanel, false);
+    ShowIfSet(exitPanel, false);
     // The ad manager confirms the exit: its log line, and the quit on a yes.
     if (MyAdsManager* ads = MyAdsManager::_instance) ads->SureExitGame(quit);
     else if (quit) Application::Quit();
@@ -164,19 +161,19 @@ void DesktopKit::androidToast(std::string_view text) {
 void DesktopKit::enterQuenGameCenter(std::function<void()> onSuccess) {
     if (AnyOverlay() || !centrePanel) return;
     m_onCentreVisit = std::move(onSuccess);
-    Show(centrePanel, true);
+    ShowIfSet(centrePanel, true);
 }
 
 void DesktopKit::VisitGameCentre() {
     if (!Shown(centrePanel)) return;
-    Show(centrePanel, false);
+    ShowIfSet(centrePanel, false);
     std::function<void()> visit = std::move(m_onCentreVisit);
     m_onCentreVisit = nullptr;
     if (visit) visit();
 }
 
 void DesktopKit::CloseGameCentre() {
-    Show(centrePanel, false);
+    ShowIfSet(centrePanel, false);
     m_onCentreVisit = nullptr;
 }
 

@@ -22,9 +22,6 @@ void GUiManager::ResetStatics() {
 HS_RESETS_WITH_SESSION(GUiManager)
 
 namespace {
-void Show(SceneObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 void Write(UIText* t, const std::string& value) {
     if (t) t->text = value;
 }
@@ -39,17 +36,17 @@ GUiManager::~GUiManager() {
 void GUiManager::Awake() {
     instance = this;
     today = LocalClock::Now();
-    Show(loadingPanel, true);
+    ShowIfSet(loadingPanel, true);
     Invoke("CloseLoadingPanel", 2.0f, [this] { CloseLoadingPanel(); });
 }
 
 void GUiManager::CloseLoadingPanel() {
-    Show(healthHit, false);
-    Show(loadingPanel, true);
+    ShowIfSet(healthHit, false);
+    ShowIfSet(loadingPanel, true);
     Invoke("CloseLoadingPanel1", 3.0f, [this] { CloseLoadingPanel1(); });
 }
 
-void GUiManager::CloseLoadingPanel1() { Show(loadingPanel, false); }
+void GUiManager::CloseLoadingPanel1() { ShowIfSet(loadingPanel, false); }
 
 void GUiManager::WriteBoosterCounts() {
     const std::string grow = std::to_string(Items::doubleGrowBoosterYouHave());
@@ -63,24 +60,24 @@ void GUiManager::WriteBoosterCounts() {
 void GUiManager::Start() {
     SetBoostersBtn();
     WriteBoosterCounts();
-    Show(earndCoinPopUp, false);
-    Show(doubleXpPopup, false);
-    Show(statisticsPopUp, false);
+    ShowIfSet(earndCoinPopUp, false);
+    ShowIfSet(doubleXpPopup, false);
+    ShowIfSet(statisticsPopUp, false);
     Write(higheScoreEndGameTxt, std::to_string(Items::bestScore()));
-    Show(mainMenuPanel, true);
-    Show(coinInterface, SkinsOn());
+    ShowIfSet(mainMenuPanel, true);
+    ShowIfSet(coinInterface, SkinsOn());
     Items::coinCountPlayerHas(Items::coinCountPlayerHas());  // fills the coin counter
-    Show(InGameMenuPanel, false);
+    ShowIfSet(InGameMenuPanel, false);
     ApplyLanguage();
 }
 
 void GUiManager::Update() {
     if (MyAdsManager::_instance && MyAdsManager::_instance->isAds_GG0) {
         // No videos under this strategy, whatever else shows them.
-        Show(lookAudio_GhostBut, false);
-        Show(lookAudio_GrowBut, false);
-        if (lookAudioTimes_Ghost) Show(&lookAudioTimes_Ghost->Object(), false);
-        if (lookAudioTimes_Grow) Show(&lookAudioTimes_Grow->Object(), false);
+        ShowIfSet(lookAudio_GhostBut, false);
+        ShowIfSet(lookAudio_GrowBut, false);
+        if (lookAudioTimes_Ghost) ShowIfSet(&lookAudioTimes_Ghost->Object(), false);
+        if (lookAudioTimes_Grow) ShowIfSet(&lookAudioTimes_Grow->Object(), false);
     }
     ApplyLanguage();
     // The statistics can be closed once the experience offer is answered.
@@ -100,20 +97,20 @@ void GUiManager::SetStartGameUI() {
     Write(ghostBoosterCountTxtInGame, std::to_string(Items::ghostBoosterYouHave()));
     if (growBoosterTimeImage) growBoosterTimeImage->fillAmount = 0.0f;
     if (ghostBoosterTimeImage) ghostBoosterTimeImage->fillAmount = 0.0f;
-    Show(coinInterface, false);
-    Show(mainMenuPanel, false);
-    Show(InGameMenuPanel, true);
+    ShowIfSet(coinInterface, false);
+    ShowIfSet(mainMenuPanel, false);
+    ShowIfSet(InGameMenuPanel, true);
 }
 
 void GUiManager::SetEndGameUI() {
     if (GameManager::instance) GameManager::instance->gameState = GameState::MainMenu;
     WriteBoosterCounts();
-    Show(coinInterface, SkinsOn());
-    Show(mainMenuPanel, true);
-    Show(InGameMenuPanel, false);
+    ShowIfSet(coinInterface, SkinsOn());
+    ShowIfSet(mainMenuPanel, true);
+    ShowIfSet(InGameMenuPanel, false);
 }
 
-void GUiManager::SetVideoButton(bool isOpen) { Show(videoButton, isOpen); }
+void GUiManager::SetVideoButton(bool isOpen) { ShowIfSet(videoButton, isOpen); }
 
 void GUiManager::OpenFace() {
     if (Browser::Open(socialPageAddress)) return;
@@ -128,7 +125,7 @@ std::string GUiManager::ExperienceSuffix() {
 }
 
 void GUiManager::SetDoubleXpPopUp(bool open, int earnedXP) {
-    Show(doubleXpPopup, open);
+    ShowIfSet(doubleXpPopup, open);
     if (!open) return;
     MyAdsManager* ads = MyAdsManager::_instance;
     if (ads && !ads->isAds_GG0) ads->PreLoadVideo();
@@ -167,7 +164,7 @@ Routine GUiManager::PlayEarnedXPAnim(std::string earnedXP) {
 }
 
 void GUiManager::ShowXpLevelReachedPopUp(int L, bool withNewSkin) {
-    Show(xpLevelStarImage, !withNewSkin);
+    ShowIfSet(xpLevelStarImage, !withNewSkin);
     if (earnedSkinImage) earnedSkinImage->Object().SetActive(withNewSkin);
     Write(reachedXpLevelText, std::to_string(L));
     Write(rewordForNewXpLevelText, std::to_string(static_cast<int>(levelRewardCoins)));
@@ -183,15 +180,15 @@ void GUiManager::ShowXpLevelReachedPopUp(int L, bool withNewSkin) {
         newxtXpSkinImage->sprite = skins->skinsVeteran[static_cast<size_t>(L / 5)].Kafa;
     if (withNewSkin && skins && earnedSkinImage && L / 5 - 1 >= 0 && L / 5 - 1 < veterans)
         earnedSkinImage->sprite = skins->skinsVeteran[static_cast<size_t>(L / 5 - 1)].Kafa;
-    if (L >= 100) Show(nextSkinGos, false);
-    Show(closeBtnLevelReached, false);
-    Show(popUpxpLevelReached, true);
+    if (L >= 100) ShowIfSet(nextSkinGos, false);
+    ShowIfSet(closeBtnLevelReached, false);
+    ShowIfSet(popUpxpLevelReached, true);
     Invoke("PlayCoinParticle", 1.0f, [this] { PlayCoinParticle(); });
 }
 
 void GUiManager::PlayCoinParticle() {
     if (coinParticleNewXpLevel) coinParticleNewXpLevel->Play();
-    Show(closeBtnLevelReached, true);
+    ShowIfSet(closeBtnLevelReached, true);
 }
 
 void GUiManager::SetSkinButtonUI(const Skin& skin) {
@@ -205,12 +202,12 @@ void GUiManager::SetSkinButtonUI(const Skin& skin) {
 }
 
 void GUiManager::AfterEarnCoinWithVideo() {
-    Show(earndCoinPopUp, true);
+    ShowIfSet(earndCoinPopUp, true);
     MyAdsManager* ads = MyAdsManager::_instance;
     if (ads && !ads->isAds_GG0) ads->PreLoadVideo();
 }
 
-void GUiManager::CloseStatistics() { Show(statisticsPopUp, false); }
+void GUiManager::CloseStatistics() { ShowIfSet(statisticsPopUp, false); }
 
 // Using a booster in a match: one from the stock, when none of that kind runs.
 void GUiManager::UseBooster(bool ghost) {
@@ -247,7 +244,7 @@ void GUiManager::ShowCoins(int coins) {
 void GUiManager::UseGhostBooster() { UseBooster(true); }
 void GUiManager::UseDoubleGrowBooster() { UseBooster(false); }
 
-void GUiManager::CloseLevelReached() { Show(popUpxpLevelReached, false); }
+void GUiManager::CloseLevelReached() { ShowIfSet(popUpxpLevelReached, false); }
 
 void loadingEnable::Start() {
     Invoke("dispear", 2.0f, [this] { dispear(); });

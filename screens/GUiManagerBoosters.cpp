@@ -19,9 +19,6 @@ namespace hs {
 
 namespace {
 
-void Show(SceneObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 void Write(UIText* t, const std::string& value) {
     if (t) t->text = value;
 }
@@ -75,14 +72,14 @@ void GUiManager::SetUpBooster(bool ghost) {
     UIText* times = ghost ? lookAudioTimes_Ghost : lookAudioTimes_Grow;
     SceneObject* timesObject = times ? &times->Object() : nullptr;
     if (stock >= kBoosterStockLimit) {
-        Show(buy, false);
-        Show(video, false);
-        Show(timesObject, false);
+        ShowIfSet(buy, false);
+        ShowIfSet(video, false);
+        ShowIfSet(timesObject, false);
         return;
     }
-    Show(buy, true);
-    Show(video, true);
-    Show(timesObject, true);
+    ShowIfSet(buy, true);
+    ShowIfSet(video, true);
+    ShowIfSet(timesObject, true);
     int& getTime = ghost ? getTime_Ghost : getTime_Grow;
     const std::string& key = ghost ? getTimes_GhostSave : getTimes_GrowSave;
     DealOpenBoostersBuyPop(getTime, key, ghost ? lookAudio_BoosterDec : lookAudio_GrowDec, times);
@@ -111,7 +108,7 @@ void GUiManager::BuyDoubleGrowBooster() { BuyBooster(false); }
 
 void GUiManager::BuyBooster(bool ghost) {
     if (Items::coinCountPlayerHas() < kBoosterPrice) {
-        Show(coinBuyPanel, true);
+        ShowIfSet(coinBuyPanel, true);
         return;
     }
     Items::Batch batch;  // the coins and the stock, all or nothing
@@ -157,11 +154,11 @@ void GUiManager::GrantBoosterForVideo(bool ghost) {
 }
 
 void GUiManager::OpenBoostersPopUp() {
-    Show(boostersPopUp, true);
+    ShowIfSet(boostersPopUp, true);
     Write(ghostBoosterCountTxtInPopUp, std::to_string(Items::ghostBoosterYouHave()));
     Write(growBoosterCountTxtInpoUp, std::to_string(Items::doubleGrowBoosterYouHave()));
 }
 
-void GUiManager::CloseBoostersPopUp() { Show(boostersPopUp, false); }
+void GUiManager::CloseBoostersPopUp() { ShowIfSet(boostersPopUp, false); }
 
 }  // namespace hs

@@ -88,4 +88,9 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
 };
 
+// Switches an object that a scene reference may have left unset; nothing when it is.
+inline void ShowIfSet(SceneObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
 }  // namespace hs
