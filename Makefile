@@ -37,7 +37,7 @@ bench: configure
 
 screenshots: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target hornsnake
-	./$(BUILD)/hornsnake --screens docs/screens --shapes
+	./$(BUILD)/hornsnake --screens docs/screens --shapes --languages
 
 sanitize:
 	@$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_EXTRA=-DSANITIZE=ON

@@ -22,6 +22,57 @@ void MyAdsManager::ResetStatics() {
 }
 HS_RESETS_WITH_SESSION(MyAdsManager)
 
+namespace {
+
+using Field = MyAdsManager::LanguageRow MyAdsManager::*;
+constexpr std::array<Field, MyAdsManager::kRowCount> kRowFields = {
+    &MyAdsManager::lan_0,  &MyAdsManager::lan_1,  &MyAdsManager::lan_2,  &MyAdsManager::lan_3,  &MyAdsManager::lan_4,
+    &MyAdsManager::lan_5,  &MyAdsManager::lan_6,  &MyAdsManager::lan_7,  &MyAdsManager::lan_8,  &MyAdsManager::lan_9,
+    &MyAdsManager::lan_10, &MyAdsManager::lan_11, &MyAdsManager::lan_12, &MyAdsManager::lan_13, &MyAdsManager::lan_14,
+    &MyAdsManager::lan_15, &MyAdsManager::lan_16, &MyAdsManager::lan_17, &MyAdsManager::lan_18, &MyAdsManager::lan_19,
+    &MyAdsManager::lan_20, &MyAdsManager::lan_21, &MyAdsManager::lan_22, &MyAdsManager::lan_23, &MyAdsManager::lan_24,
+    &MyAdsManager::lan_25, &MyAdsManager::lan_26, &MyAdsManager::lan_27, &MyAdsManager::lan_28, &MyAdsManager::lan_29,
+    &MyAdsManager::lan_30, &MyAdsManager::lan_31, &MyAdsManager::lan_32, &MyAdsManager::lan_33, &MyAdsManager::lan_34,
+    &MyAdsManager::lan_35, &MyAdsManager::lan_36, &MyAdsManager::lan_37, &MyAdsManager::lan_38, &MyAdsManager::lan_39,
+    &MyAdsManager::lan_40, &MyAdsManager::lan_41, &MyAdsManager::lan_42, &MyAdsManager::lan_43, &MyAdsManager::lan_44,
+    &MyAdsManager::lan_45,
+};
+static_assert(kRowFields.size() == kTranslationRowCount);
+
+const MyAdsManager::LanguageRow kNoRow{};
+
+size_t Column(int language) { return language >= 0 && language < kLanguageCount ? static_cast<size_t>(language) : 1; }
+
+}  // namespace
+
+MyAdsManager::MyAdsManager() {
+    for (size_t r = 0; r < kRowFields.size(); ++r)
+        for (size_t c = 0; c < static_cast<size_t>(kLanguageCount); ++c)
+            (this->*kRowFields[r])[c] = std::string(TranslationRows()[r][c]);
+}
+
+const MyAdsManager::LanguageRow& MyAdsManager::Row(int row) const {
+    if (row < 0 || row >= kRowCount) return kNoRow;
+    return this->*kRowFields[static_cast<size_t>(row)];
+}
+
+const std::string& MyAdsManager::Chosen(int row) const { return Row(row)[Column(languageType)]; }
+
+const std::string& MyAdsManager::English(int row) const { return Row(row)[1]; }
+
+std::string MyAdsManager::OwnText(OwnRow row, bool button) const {
+    const size_t column = Column(languageType);
+    return std::string(Own(row)[button && column != 0 ? 1 : column]);
+}
+
+void MyAdsManager::GetJudgeLanguageType(const std::string& langNum) {
+    Log::Write("当前系统语言种类" + langNum);
+    static constexpr std::array<std::string_view, kLanguageCount> kNumbers{"0", "1", "2", "3", "4", "5", "6", "7"};
+    languageType = 1;
+    for (size_t i = 0; i < kNumbers.size(); ++i)
+        if (langNum == kNumbers[i]) languageType = static_cast<int32_t>(i);
+}
+
 MyAdsManager::~MyAdsManager() {
     if (_instance == this) _instance = nullptr;
     if (m_focusTicket) Application::RemoveFocusListener(m_focusTicket);
@@ -109,7 +160,7 @@ void MyAdsManager::ClaimGameCenterGift() {
     }
     if (quenbtn) quenbtn->SetActive(false);
     if (quenUI) quenUI->SetActive(false);
-    Kit().androidToast("恭喜获得奖励");
+    Kit().androidToast(languageType == 0 ? std::string("恭喜获得奖励") : OwnText(OwnRow::RewardToast));
     const LocalDateTime today = LocalClock::Now();
     Items::Batch batch;  // the day and both boosters together
     Items::Set(StoreKeys::IntKey{"quen_gamecenter_day", 0}, today.year * 10000 + today.month * 100 + today.day);
@@ -209,7 +260,7 @@ void MyAdsManager::onVideoComplete(int adTypeNum) {
 }
 
 void MyAdsManager::onVideoFailed(int) {
-    Kit().androidToast("暂时无广告请稍后再试");
+    Kit().androidToast(languageType == 0 ? std::string("暂时无广告请稍后再试") : OwnText(OwnRow::NoVideoToast));
 }
 
 void MyAdsManager::AddFreeCoins(const std::string& rewardName) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ads/RewardKind.h"
+#include "ads/TranslationTable.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ADManager.h"
 #include "platform/core/Graphic.h"
@@ -44,17 +45,31 @@ public:
     std::string firstOpenFreeCoin = "FirstOpenFreeCoin";
     int32_t fistOpenVal = 0;
     int strategy = 1;  // the strategy value read at scene start
-    int32_t languageType = 0; // 0 Chinese, 1 English, ... 7 Spanish
-    // Rows of the translation table, one text per language.
-    std::array<std::string, 8> lan_8{"使用", "use", "Надеть", "Porter", "Anlegen", "استخدام", "Pakai", "Usar"};
-    std::array<std::string, 8> lan_9{"取消", "cancel", "Снять", "Retirer", "Ablegen", "إلغاء", "Lepas", "Quitar"};
-    std::array<std::string, 8> lan_28{"观看视频", "Watch the video", "Смотреть видео", "Voir la vidéo", "Video ansehen", "شاهد الفيديو", "Tonton video", "Ver el vídeo"};
-    std::array<std::string, 8> lan_29{"剩余（", "The remaining (", "Осталось (", "Restant (", "Übrig (", "المتبقي (", "Tersisa (", "Quedan ("};
-    std::array<std::string, 8> lan_35{"明天再来\n\t\t看吧！", "Check back tomorrow!", "Приходите завтра!", "Revenez demain !", "Morgen wieder!", "عد غدًا!", "Kembali besok!", "¡Vuelve mañana!"};
-    std::array<std::string, 8> lan_22{"经验", "experience", "опыта", "expérience", "Erfahrung", "خبرة", "pengalaman", "experiencia"};
-    // The default-name row.
-    std::array<std::string, 8> lan_36{"小角蛇", "Little Horn", "Рожок", "Petite Corne", "Hörnchen", "قرن صغير", "Tanduk Kecil", "Cuernito"};
+    int32_t languageType = 0; // 0 Chinese, 1 English, ... 7 Spanish, set by GetJudgeLanguageType
+    // The translation table: one text per language (column = language
+    // number), filled when the manager is made. Buttons take column 1 in
+    // every language but Chinese, titles and captions the chosen column.
+    using LanguageRow = std::array<std::string, 8>;
+    LanguageRow lan_0, lan_1, lan_2, lan_3, lan_4, lan_5, lan_6, lan_7, lan_8, lan_9,
+        lan_10, lan_11, lan_12, lan_13, lan_14, lan_15, lan_16, lan_17, lan_18, lan_19,
+        lan_20, lan_21, lan_22, lan_23, lan_24, lan_25, lan_26, lan_27, lan_28, lan_29,
+        lan_30, lan_31, lan_32, lan_33, lan_34, lan_35, lan_36, lan_37, lan_38, lan_39,
+        lan_40, lan_41, lan_42, lan_43, lan_44, lan_45;
+    static constexpr int kRowCount = 46;
 
+    MyAdsManager();
+    // Row `row` of the table (lan_0 ... lan_45); out of range, an empty row.
+    const LanguageRow& Row(int row) const;
+    // Row `row` in the chosen column.
+    const std::string& Chosen(int row) const;
+    // Row `row` in the English column, the one buttons take.
+    const std::string& English(int row) const;
+    // Sets the language number from its decimal text: exactly "0" to "7",
+    // anything else English.
+    void GetJudgeLanguageType(const std::string& langNum);
+    // One of our own screens' captions: the chosen column (Chinese for 0),
+    // or for a button the English column in every language but Chinese.
+    std::string OwnText(OwnRow row, bool button = false) const;
     ~MyAdsManager() override;
     void Awake() override;
     void Start() override;

@@ -50,6 +50,11 @@ enum class OwnRow : std::size_t {
     Okay,
     CoinsArrived,
     NameHint,
+    RewardToast,
+    NoVideoToast,
+    HealthNotice,
+    LevelSuffix,
+    PrivacyBody,
     Count
 };
 

@@ -14,6 +14,7 @@
 #include "app/HeadlessReport.h"
 #include "app/LogFile.h"
 #include "app/Settings.h"
+#include "app/SystemLanguage.h"
 #include "app/SystemClock.h"
 #include "ads/AnalyticLogManager.h"
 #include "ads/MyAdsManager.h"
@@ -27,6 +28,7 @@
 #include "platform/core/TextAssets.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/Locale.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/UserFolder.h"
 #include "platform/store/SqliteStore.h"
@@ -88,9 +90,17 @@ int PrintEvents(const std::string& folder, size_t count) {
     return 0;
 }
 
+// The platform's side of the language data: the profile's copy made or read
+// as the game starts, and one cell of it printed.
+void LoadLanguageData() {
+    if (GUiManager* gui = GUiManager::instance) {
+        gui->AndroidLoadJSON();
+        gui->ReadJson();
+    }
+}
+
 void ApplySettings(const Settings& settings) {
     if (GUiManager* gui = GUiManager::instance) gui->socialPageAddress = settings.socialPage;
-    if (MyAdsManager* ads = MyAdsManager::_instance) ads->languageType = settings.language;
     if (GameServicesController* services = GameServicesController::instance)
         services->leaderBoardNameIOS = settings.leaderboardId;
 }
@@ -104,7 +114,18 @@ int RunGame(const Options& o, const std::string& argv0) {
     const std::string folder = o.screens.empty() ? ProfileFolder(o) : o.profile;
     std::unique_ptr<LogFile> logFile = folder.empty() ? nullptr : LogFile::Open(folder);
     const std::string assets = ChooseAssetFolder(o.assets, ExecutableFolder(argv0));
-    if (!o.screens.empty()) return RunScreenTour(o.screens, o.width, o.height, o.shapes, assets) == 0 ? 0 : 1;
+    if (!o.screens.empty()) {
+        // Only the language of the settings counts here: the tour never asks the system.
+        Settings tourSettings = Settings::Load(folder);
+        if (std::string error = tourSettings.Override(o.settings); !error.empty()) {
+            std::fprintf(stderr, "hornsnake: %s\n", error.c_str());
+            return 2;
+        }
+        const ScreenTourRequest request{.folder = o.screens, .width = o.width, .height = o.height, .shapes = o.shapes,
+                                        .languages = o.languages, .language = tourSettings.language.value_or("0"),
+                                        .assetFolder = assets};
+        return RunScreenTour(request) == 0 ? 0 : 1;
+    }
     if (o.events) return PrintEvents(folder, static_cast<size_t>(*o.events));
     // What players do goes to the profile's event log (counted only without a folder).
     EventLog events(folder);
@@ -121,11 +142,16 @@ int RunGame(const Options& o, const std::string& argv0) {
         return 2;
     }
     so.adStrategy = settings.adStrategy;
+    so.profileFolder = folder;
+    // The language setting, as given; without it the window asks the system
+    // (below) and headless runs play in Chinese, whatever the machine says.
+    so.language = settings.language.value_or("0");
 
     if (o.headless || !o.screenshot.empty()) {
         so.seed = o.seed.value_or(1);
         GameSession session(so);
         ApplySettings(settings);
+        LoadLanguageData();
         Autopilot pilot(static_cast<int>(o.matches.value_or(0)));
         const long long frames = o.matches && o.play ? *o.matches * kMatchFrames : o.headless ? 600 : 0;
         RunFixed(session, o, o.frames.value_or(frames), pilot);
@@ -153,8 +179,14 @@ int RunGame(const Options& o, const std::string& argv0) {
     // The window's sound card, or silence (SdlBackend has said so in the log).
     so.audio = backend.Audio();
     so.silent = so.audio == nullptr;
+    if (!settings.language) {
+        const std::vector<std::string> preferred = PreferredLanguages();
+        so.language = std::to_string(LanguageForLocales(preferred));
+        Log::Write("language: the system prefers " + (preferred.empty() ? std::string("nothing") : preferred.front()));
+    }
     GameSession session(so);
     ApplySettings(settings);
+    LoadLanguageData();
     Browser::SetOpener(OpenAddressInBrowser);
     Autopilot pilot(static_cast<int>(o.matches.value_or(0)));
     long long frame = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/core/TextAssets.h"
 
+#include "ads/MyAdsManager.h"
 #include "match/GameManager.h"
 #include "platform/core/ADManager.h"
 #include "platform/core/LocalClock.h"
@@ -13,6 +14,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Screen.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/store/DiskFiles.h"
 #include "screens/DesktopKit.h"
 #include "screens/GUiManager.h"
 
@@ -40,11 +42,14 @@ GameSession::GameSession(const SessionOptions& options) {
     else if (options.systemClock) LocalClock::UseSystem();
 
     InstallAssetFolder(options.assetFolder);
+    if (!options.files) m_diskFiles = std::make_unique<DiskFiles>(options.assetFolder, options.profileFolder);
+    AppFiles::current = options.files ? options.files : m_diskFiles.get();
     m_kit.strategy = options.adStrategy;
     ADManager::_instance = &m_kit;
     AudioDevice::current = options.silent ? nullptr : options.audio ? options.audio : &m_recorder;
     m_engine = std::make_unique<Engine>();
     m_arena = BuildArenaScene(m_engine->GetScene(), m_templates);
+    if (m_arena.adsManager) m_arena.adsManager->GetJudgeLanguageType(options.language);
     if (options.desktopKit && m_arena.desktopKit) {
         options.desktopKit(*m_arena.desktopKit);
         ADManager::_instance = m_arena.desktopKit;
@@ -56,6 +61,7 @@ GameSession::~GameSession() {
     m_engine.reset();
     if (AudioDevice::current == &m_recorder) AudioDevice::current = nullptr;
     if (KeyValueStore::current == &m_memoryStore) KeyValueStore::current = nullptr;
+    if (AppFiles::current == m_diskFiles.get()) AppFiles::current = nullptr;
     GameManager::enemyCount = 20;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/LocalClock.h"
 #include "platform/core/MemoryStore.h"
 #include "platform/core/ADManager.h"
+#include "platform/core/AppFiles.h"
 #include "platform/core/RecordingAudio.h"
 #include "platform/core/Prefab.h"
 #include "scene/ArenaScene.h"
@@ -50,6 +51,14 @@ struct SessionOptions {
     // device.
     AudioDevice* audio = nullptr;
     bool silent = false;
+    // The language number as the platform reports it, handed to the ad
+    // manager as text before the scene starts (so the skin tiles and the
+    // default name, made as it starts, are in that language).
+    std::string language = "0";
+    // The game's files: `files` when given (tests), else the disk's, with
+    // the asset folder packaged and `profileFolder` (none when empty) kept.
+    AppFiles* files = nullptr;
+    std::string profileFolder;
 };
 
 class GameSession {
@@ -80,6 +89,7 @@ private:
     std::vector<std::unique_ptr<Prefab>> m_templates;  // outlive the scene
     MemoryStore m_memoryStore;
     ScriptedKit m_kit;  // outlives the scene, whose ad manager calls it
+    std::unique_ptr<AppFiles> m_diskFiles;
     RecordingAudio m_recorder;  // outlives the scene's audio sources
     std::unique_ptr<Engine> m_engine;
     ArenaScene m_arena;

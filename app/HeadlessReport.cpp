@@ -119,6 +119,8 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
                         {"click", plays(sound->butSound)},
                         {"eat", plays(sound->eatSound)}};
     }
+    // The language number the game took.
+    if (const MyAdsManager* ads = MyAdsManager::_instance) out["language"] = ads->languageType;
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

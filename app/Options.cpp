@@ -60,6 +60,10 @@ const std::array kOptions = {
                 .help = "with --screens, also render every screen at 960x540, 540x960, 1080x2400 and 320x480 "
                         "into DIR/shapes/WxH/",
                 .field = &Options::shapes},
+    OptionEntry{.name = "--languages",
+                .help = "with --screens, also render the menu, HUD, statistics, skin panel and booster pop-up in "
+                        "each of the eight languages into DIR/<language>/",
+                .field = &Options::languages},
     OptionEntry{.name = "--set", .kind = K::Text, .value = "KEY=VALUE", .needs = "key=value",
                 .help = "override a setting of settings.json in the profile folder (the settings are "
                         "listed below); may be given more than once",

@@ -28,6 +28,7 @@ struct Options {
     int opponents = 20;                // benchmarks and stress runs only
     std::string screens;               // render the screen tour into this folder
     bool shapes = false;               // --screens also pictures every screen at the tour's odd window shapes
+    bool languages = false;            // --screens also pictures five screens in each of the eight languages
     std::string profile;               // folder of the saved profile; empty: the per-user folder
     std::string assets;                // folder of the text assets; empty: looked for (see AssetFolder.h)
     std::vector<std::string> settings; // --set key=value overrides of settings.json

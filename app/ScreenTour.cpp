@@ -72,10 +72,20 @@ Vector2 CrowdedPlace(const GameManager& gm, Vector2 half) {
 
 std::span<const WindowShape> TourShapes() { return kShapes; }
 
-void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit) {
+namespace {
+constexpr const char* kLanguageScreens[] = {"menu", "hud", "statistics", "skins", "boosters"};
+constexpr const char* kLanguageFolders[] = {"chinese", "english", "russian", "french",
+                                            "german",  "arabic",  "indonesian", "spanish"};
+}  // namespace
+
+std::span<const char* const> LanguageTourScreens() { return kLanguageScreens; }
+std::span<const char* const> LanguageFolderNames() { return kLanguageFolders; }
+
+void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit, const std::string& language) {
     SessionOptions o;
     o.seed = 7;
     o.assetFolder = assetFolder;
+    o.language = language;
     GameSession session(o);
     Autopilot pilot;
     long long frame = 0;
@@ -244,9 +254,10 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit)
     ADManager::_instance = tourKit;
 }
 
-int RunScreenTour(const std::string& folder, int width, int height, bool shapes, const std::string& assetFolder) {
+int RunScreenTour(const ScreenTourRequest& r) {
+    const std::string& folder = r.folder;
     MakeFolder(folder);
-    if (shapes)
+    if (r.shapes)
         for (const WindowShape& s : kShapes)
             MakeFolder(folder + "/shapes/" + std::to_string(s.width) + "x" + std::to_string(s.height));
     int failed = 0;
@@ -254,13 +265,31 @@ int RunScreenTour(const std::string& folder, int width, int height, bool shapes,
         if (!RenderScreenshot(session.GetScene(), w, h, path)) ++failed;
         else Log::Write("screens: " + path);
     };
-    VisitScreenTour(assetFolder, [&](GameSession& session, const std::string& screen) {
-        shot(session, width, height, folder + "/" + screen + ".png");
-        if (!shapes) return;
-        for (const WindowShape& s : kShapes)
-            shot(session, s.width, s.height,
-                 folder + "/shapes/" + std::to_string(s.width) + "x" + std::to_string(s.height) + "/" + screen + ".png");
-    });
+    VisitScreenTour(
+        r.assetFolder,
+        [&](GameSession& session, const std::string& screen) {
+            shot(session, r.width, r.height, folder + "/" + screen + ".png");
+            if (!r.shapes) return;
+            for (const WindowShape& s : kShapes)
+                shot(session, s.width, s.height,
+                     folder + "/shapes/" + std::to_string(s.width) + "x" + std::to_string(s.height) + "/" + screen +
+                         ".png");
+        },
+        r.language);
+    if (r.languages) {
+        for (size_t language = 0; language < std::size(kLanguageFolders); ++language) {
+            const std::string sub = folder + "/" + kLanguageFolders[language];
+            MakeFolder(sub);
+            VisitScreenTour(
+                r.assetFolder,
+                [&](GameSession& session, const std::string& screen) {
+                    for (const char* wanted : kLanguageScreens)
+                        if (screen == wanted) shot(session, r.width, r.height, sub + "/" + screen + ".png");
+                },
+                std::to_string(language));
+        }
+    }
+    const std::string& assetFolder = r.assetFolder;
     // Every skin side by side (the shop's own screenshot is skins.png).
     const std::string sheet = folder + "/skins-sheet.png";
     if (!RenderSkinSheet(assetFolder, kSheetWidth, kSheetHeight, sheet)) ++failed;

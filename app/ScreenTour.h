@@ -27,16 +27,30 @@ std::span<const WindowShape> TourShapes();
 
 using ScreenVisitor = std::function<void(GameSession& session, const std::string& screen)>;
 
-// Steps one session (seed 7, a fresh profile in memory) through the screens
-// and calls `visit` at each, in the order above; the visitor may draw the
-// scene but leaves the session to the tour.
-void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit);
+// Steps one session (seed 7, a fresh profile in memory, the language number
+// `language` as the platform would report it) through the screens and calls
+// `visit` at each, in the order above; the visitor may draw the scene but
+// leaves the session to the tour.
+void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit, const std::string& language = "0");
 
-// Writes each screen into folder/NAME.png at width x height, and with
-// `shapes` also into folder/shapes/WxH/NAME.png at every one of TourShapes().
-// Returns the number of pictures that could not be written (0 when all were).
-// Each file is written whole or not at all, like a screenshot; one that
-// fails is said in the log and the tour goes on with the others.
-int RunScreenTour(const std::string& folder, int width, int height, bool shapes, const std::string& assetFolder);
+// The screens pictured in every language, and the folder name of each language.
+std::span<const char* const> LanguageTourScreens();
+std::span<const char* const> LanguageFolderNames();
+
+struct ScreenTourRequest {
+    std::string folder;
+    int width = 0;
+    int height = 0;
+    bool shapes = false;     // also folder/shapes/WxH/NAME.png at every one of TourShapes()
+    bool languages = false;  // also folder/<language>/NAME.png of LanguageTourScreens() in all eight
+    std::string language = "0";
+    std::string assetFolder;
+};
+
+// Writes each screen into folder/NAME.png at width x height, and the extras
+// the request asks for. Returns the number of pictures that could not be
+// written (0 when all were). Each file is written whole or not at all, like
+// a screenshot; one that fails is said in the log and the tour goes on.
+int RunScreenTour(const ScreenTourRequest& request);
 
 }  // namespace hs

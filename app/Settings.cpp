@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonDocument.h"
 #include "platform/core/Log.h"
 
 namespace hs {
@@ -22,9 +23,13 @@ bool ParseInt(const std::string& text, int& out, int lo, int hi) {
     return true;
 }
 
-// The language: the number of one of the eight languages of the game's
-// translation rows (MyAdsManager's lan_ tables).
-bool AcceptLanguage(Settings& s, const std::string& value) { return ParseInt(value, s.language, 0, 7); }
+// The language: any text is taken and handed to the game as the platform's
+// language number would be; the game reads "0" to "7" as its languages and
+// anything else as English.
+bool AcceptLanguage(Settings& s, const std::string& value) {
+    s.language = value;
+    return true;
+}
 
 bool AcceptVideoFill(Settings& s, const std::string& value) {
     if (value != "always" && value != "never" && value != "random") return false;
@@ -68,9 +73,10 @@ const std::array kSettings = {
     SettingEntry{.name = "moreGamesPage",
                  .help = "the page the store kit's more-games request opens in the browser (http or https only)",
                  .field = &Settings::moreGamesPage},
-    SettingEntry{.name = "language", .kind = K::Integer, .rule = AcceptLanguage, .accepts = "0 to 7",
+    SettingEntry{.name = "language", .kind = K::Integer, .rule = AcceptLanguage, .accepts = "any text",
                  .help = "0 Chinese, 1 English, 2 Russian, 3 French, 4 German, 5 Arabic, 6 Indonesian, "
-                         "7 Spanish",
+                         "7 Spanish; any other text is English; absent: the system's language in the window, "
+                         "Chinese in headless runs",
                  .field = &Settings::language},
 };
 #pragma GCC diagnostic pop
@@ -98,6 +104,7 @@ bool SettingEntry::Assign(Settings& s, const std::string& value) const {
 std::string SettingEntry::Show(const Settings& s) const {
     if (auto f = std::get_if<std::string Settings::*>(&field)) return s.*(*f);
     if (auto f = std::get_if<int Settings::*>(&field)) return std::to_string(s.*(*f));
+    if (auto f = std::get_if<std::optional<std::string> Settings::*>(&field)) return (s.*(*f)).value_or("absent");
     return {};
 }
 
@@ -127,33 +134,13 @@ std::string Quote(std::string text) {
     return text;
 }
 
-// The deepest bracket nesting of `text`, brackets inside strings not counted;
-// stops counting once past `limit`.
-int NestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (c == '}' || c == ']') --depth;
-    }
-    return deepest;
-}
 
 }  // namespace
 
 Settings Settings::Parse(std::string_view text, std::string_view origin) {
     Settings s;
     const std::string where(origin);
-    if (NestingDepth(text, kMaxSettingsDepth) > kMaxSettingsDepth) {
+    if (JsonDocument::NestingDepth(text, kMaxSettingsDepth) > kMaxSettingsDepth) {
         Log::Warn("settings: " + where + " nests deeper than " + std::to_string(kMaxSettingsDepth) +
                    " levels; using the defaults");
         return s;

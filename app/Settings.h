@@ -4,6 +4,7 @@
 // defaults keep the game fully playable offline. RunGame loads them before
 // the session starts and hands the ones in effect to the game.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ struct Settings {
     std::string videoFill = "always";      // always, never, random: whether a video has an advert
     int interstitialInterval = 60;         // seconds at least between two interstitials shown
     std::string moreGamesPage = "https://example.com/hornsnake/more-games";
-    int language = 0;                      // 0 Chinese ... 7 Spanish
+    // The language number as text, as the platform reports it; absent: the
+    // system's language in the window, Chinese in headless runs.
+    std::optional<std::string> language;
 
     // Reads `folder`/settings.json when it exists. A bad file or value is
     // reported in the log and leaves the defaults.
@@ -43,7 +46,7 @@ enum class SettingKind { Text, Integer };
 // in Settings and what it accepts. Load, Override, --help and the README's
 // table all go by the one table of these (SettingTable).
 struct SettingEntry {
-    using Field = std::variant<std::string Settings::*, int Settings::*>;
+    using Field = std::variant<std::string Settings::*, int Settings::*, std::optional<std::string> Settings::*>;
     // A setting's own reading of its value, for a setting whose values are
     // more than a kind and a range: stores the value and says whether it
     // took it.

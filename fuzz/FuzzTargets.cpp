@@ -16,6 +16,8 @@
 #include "app/EventLog.h"
 #include "app/Options.h"
 #include "app/Settings.h"
+#include "platform/core/AppFiles.h"
+#include "platform/core/JsonDocument.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/RichText.h"
@@ -23,6 +25,8 @@
 #include "progression/StoreKeys.h"
 #include "progression/SkinPrices.h"
 #include "progression/XpManager.h"
+#include "screens/GUiManager.h"
+#include "screens/LanguageData.h"
 
 namespace hs::fuzz {
 namespace {
@@ -163,13 +167,41 @@ void StoredDayInput(std::string_view bytes) {
     Check(LocalClock::ToText(*at) == bytes, "an accepted day does not write back as read");
 }
 
+// The profile's copy of the language data: whatever it holds, the screens
+// end up with rows of eight texts (the packaged copy's, when it is damaged),
+// and the copy they keep reads back as such rows.
+void LanguageDataInput(std::string_view bytes) {
+    JsonDocument doc;
+    if (ParseLanguageData(bytes, doc).empty()) {
+        Check(doc.RowSize(0) == 8u, "accepted language data without eight columns");
+        JsonDocument again;
+        Check(ParseLanguageData(doc.Dump(), again).empty(), "accepted language data does not read back");
+    } else {
+        Check(doc.Empty(), "refused language data left a document behind");
+    }
+    MemoryFiles files;
+    files.packaged[kLanguageDataPath] = R"([["零","zero","2","3","4","5","6","7"],["一","one","2","3","4","5","6","7"]])";
+    files.persistent[kLanguageDataPath] = std::string(bytes);
+    AppFiles* before = AppFiles::current;
+    AppFiles::current = &files;
+    {
+        GUiManager gui;
+        gui.AndroidLoadJSON();
+        gui.ReadJson();
+        Check(gui.json.RowSize(1) == 8u, "the screens were left without language data");
+    }
+    AppFiles::current = before;
+    JsonDocument kept;
+    Check(ParseLanguageData(files.persistent[kLanguageDataPath], kept).empty(), "the profile keeps a damaged copy");
+}
+
 std::span<const FuzzTarget> FuzzTargets() {
     static constexpr std::array kTargets{
         FuzzTarget{"FuzzRichText", RichTextInput},   FuzzTarget{"FuzzSettings", SettingsInput},
         FuzzTarget{"FuzzThresholds", ThresholdsInput}, FuzzTarget{"FuzzProfile", ProfileInput},
         FuzzTarget{"FuzzCommandLine", CommandLineInput}, FuzzTarget{"FuzzSkinPrices", SkinPricesInput},
         FuzzTarget{"FuzzEventLog", EventLogInput},
-        FuzzTarget{"FuzzStoredDay", StoredDayInput},
+        FuzzTarget{"FuzzStoredDay", StoredDayInput},  FuzzTarget{"FuzzLanguageData", LanguageDataInput},
     };
     return kTargets;
 }

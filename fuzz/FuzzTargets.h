@@ -30,6 +30,8 @@ void StoredDayInput(std::string_view bytes);
 void SkinPricesInput(std::string_view bytes);
 // The bytes as the profile's events.jsonl, read line by line as --events does.
 void EventLogInput(std::string_view bytes);
+// The bytes as the profile's copy of the language data, read as the game starts.
+void LanguageDataInput(std::string_view bytes);
 
 struct FuzzTarget {
     std::string_view name;  // the harness and its corpus folder: "FuzzRichText"

@@ -59,7 +59,7 @@ nameScript::~nameScript() {
 
 std::string nameScript::DefaultNameEntry() const {
     MyAdsManager* ads = MyAdsManager::_instance;
-    return ads ? ads->lan_36[1] : std::string("Little Horn");
+    return ads ? ads->English(36) : std::string("Little Horn");
 }
 
 void nameScript::Start() {

@@ -49,10 +49,11 @@ void SkinGridItem::Awake() {
 void SkinGridItem::Start() {
     const MyAdsManager* ads = MyAdsManager::_instance;
     if (!ads || ads->languageType == 0) return;  // Chinese: the template's own captions
-    if (cancelTxt) cancelTxt->text = ads->lan_9[1];
-    if (useTxt) useTxt->text = ads->lan_8[1];
+    if (cancelTxt) cancelTxt->text = ads->English(9);
+    if (useTxt) useTxt->text = ads->English(8);
     for (UIText* t : {freeTxt, freeTxt_1, freeTxt_2})
         if (t) t->text = "Free";
+    if (unbuyableTxt) unbuyableTxt->text = ads->OwnText(OwnRow::NotForSale);
 }
 
 void SkinGridItem::Fill(const Skin& _skin, SkinType _type, int id, int _cost, const std::string& levelNumber) {

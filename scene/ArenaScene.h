@@ -14,6 +14,7 @@ namespace hs {
 class DesktopKit;
 class GameManager;
 class GUiManager;
+class MyAdsManager;
 class MoveJoystick;
 class FireJoystick;
 class InputField;
@@ -23,6 +24,7 @@ class SoundManager;
 struct ArenaScene {
     GameManager* gameManager = nullptr;
     GUiManager* guiManager = nullptr;
+    MyAdsManager* adsManager = nullptr;
     MoveJoystick* moveStick = nullptr;
     FireJoystick* fireButton = nullptr;
     Button* startButton = nullptr;
@@ -32,7 +34,8 @@ struct ArenaScene {
     Button* doubleNoButton = nullptr;
     Button* statisticsCloseButton = nullptr;
     Button* levelCloseButton = nullptr;
-    Button* coinPopUpCloseButton = nullptr;
+    Button* coinPopUpCloseButton = nullptr;  // the free-coin offer's no
+    Button* coinPopUpSureButton = nullptr;   // and its yes
     // The main menu's other buttons and the HUD's boosters.
     Button* skinsButton = nullptr;
     Button* boostersButton = nullptr;

@@ -106,6 +106,10 @@ void BuildBindings(SceneBuilder& b) {
     out.coinPanelCloseButton->AddListener([&coinPanel] { coinPanel.SetActive(false); });
     SceneObject& coinPopUp = *b.earnedCoinPopUp;
     out.coinPopUpCloseButton->AddListener([&coinPopUp] { coinPopUp.SetActive(false); });
+    out.coinPopUpSureButton->AddListener([&coinPopUp] {
+        coinPopUp.SetActive(false);
+        if (adController::current) adController::current->ShowIncentivizedAdForCoin();
+    });
 
     // The desktop store kit's overlays.
     DesktopKit& kit = *out.desktopKit;

@@ -85,7 +85,7 @@ void BuildBoosterPopUp(SceneBuilder& b) {
     GUiManager& gui = *b.gui;
     SceneObject& popUp = b.DimmedPopUp("BoostersPopUp", 0.66f);
     SceneObject& card = b.PopUpCard(popUp, 0.5f, {900.0f, 1300.0f}, Palette::BlueCard, "道具", 0.93f, 80.0f,
-                                    Palette::Title, gui.boostersTitleTxt);
+                                    Palette::Title, gui.title);
     BuildBoosterRow(b, card, {"Ghost", "ghost", Palette::GhostBooster, 0.66f, "幽灵道具", "30秒内无敌，谁也咬不到你",
                               gui.ghostTitle, gui.ghostDec, gui.ghostBoosterCountTxtInPopUp, gui.ghostBuyBtn,
                               gui.ghostPriceTxt, b.out.ghostBuyButton, gui.lookAudio_GhostBut,

@@ -42,7 +42,7 @@ void BuildCoinPanel(SceneBuilder& b) {
     videoLabel.anchoredPosition = {50.0f, 0.0f};
     b.out.coinPanelVideoButton = &video.button;
     video.button.Object().AddComponent<ADGGType>();
-    gui.coinPanelVideoTxt = &video.caption;
+    gui.freeHitTxt = &video.caption;
     CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.11f}, {380.0f, 110.0f},
                                         Palette::GreyButton, "关闭", 48.0f);
     b.out.coinPanelCloseButton = &close.button;

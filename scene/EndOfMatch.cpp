@@ -38,9 +38,12 @@ void BuildDoubleXpOffer(SceneBuilder& b, SceneObject& card) {
     SceneObject& offer = b.Anchored(card.transform, "doubleXpPopup", {0.5f, 0.5f}, {780.0f, 400.0f});
     offer.AddComponent<UIImage>().sprite =
         Art::RoundedBox(780, 400, 50, Palette::OfferPanel, Palette::OfferPanelRim, 4.0f);
-    SceneObject& gained = b.Anchored(offer.transform, "Earned", {0.5f, 0.8f}, {720.0f, 100.0f});
+    // "You got" and the amount side by side.
+    SceneObject& got = b.Anchored(offer.transform, "YouGet", {0.5f, 0.8f}, {300.0f, 100.0f}, {-200.0f, 0.0f});
+    gui.youGetTxt = &b.AddText(got, "你获得了", 44.0f, TextAnchor::MiddleRight, Palette::Caption);
+    SceneObject& gained = b.Anchored(offer.transform, "Earned", {0.5f, 0.8f}, {420.0f, 100.0f}, {170.0f, 0.0f});
     gui.earnedXPTxtOnDoublePopup =
-        &b.AddText(gained, "+0 经验", 64.0f, TextAnchor::MiddleCenter, Palette::ExperienceText);
+        &b.AddText(gained, "+0 经验", 64.0f, TextAnchor::MiddleLeft, Palette::ExperienceText);
     gui.earnedXPTxtOnDoublePopup->bold = true;
     b.out.doubleYesButton = &b.OfferButton(offer.transform, "YesDouble", {0.27f, 0.33f}, Palette::OrangeButton,
                                            "看视频 双倍", gui.doubleXPTxt, gui.yesDoubleXpTxt);

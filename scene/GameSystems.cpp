@@ -60,6 +60,7 @@ void BuildScreenCanvas(SceneBuilder& b) {
     b.canvas = &canvasObj.transform;
     b.gui = &b.systems->AddComponent<GUiManager>();
     b.out.guiManager = b.gui;
+    b.out.adsManager = b.ads;
 }
 
 void BuildMatchManager(SceneBuilder& b) {

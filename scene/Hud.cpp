@@ -22,10 +22,17 @@ void BuildScores(SceneBuilder& b, SceneObject& hud) {
     scoreBox.AddComponent<UIImage>().sprite =
         Art::RoundedBox(420, 150, 40, Palette::HudPanel, Palette::HudPanelRim, 3.0f);
     scoreBox.GetComponent<UIImage>()->raycastTarget = false;
-    SceneObject& score = b.Anchored(scoreBox.transform, "Score", {0.08f, 0.68f}, {360.0f, 70.0f}, {}, {0.0f, 0.5f});
+    // Each line its caption at the left, its number at the right.
+    SceneObject& lengthCaption =
+        b.Anchored(scoreBox.transform, "LengthCaption", {0.06f, 0.68f}, {190.0f, 70.0f}, {}, {0.0f, 0.5f});
+    gui.lengthTxt = &b.AddText(lengthCaption, "长度", 38.0f, TextAnchor::MiddleLeft, Palette::Caption);
+    SceneObject& score = b.Anchored(scoreBox.transform, "Score", {0.52f, 0.68f}, {190.0f, 70.0f}, {}, {0.0f, 0.5f});
     gui.scoreInGameTxt = &b.AddText(score, "0", 56.0f, TextAnchor::MiddleLeft, Palette::Label);
     gui.scoreInGameTxt->bold = true;
-    SceneObject& best = b.Anchored(scoreBox.transform, "Best", {0.08f, 0.28f}, {360.0f, 50.0f}, {}, {0.0f, 0.5f});
+    SceneObject& bestCaption =
+        b.Anchored(scoreBox.transform, "BestCaption", {0.06f, 0.28f}, {190.0f, 50.0f}, {}, {0.0f, 0.5f});
+    gui.scoreTxt = &b.AddText(bestCaption, "最高", 36.0f, TextAnchor::MiddleLeft, Palette::Caption);
+    SceneObject& best = b.Anchored(scoreBox.transform, "Best", {0.52f, 0.28f}, {190.0f, 50.0f}, {}, {0.0f, 0.5f});
     gui.maxScoreInGameTxt = &b.AddText(best, "0", 40.0f, TextAnchor::MiddleLeft, Palette::Highlight);
 
     SceneObject& boardPanel =
@@ -70,6 +77,8 @@ struct Booster {
     UIImage*& timer;
     UIText*& count;
     Button*& button;
+    const char* caption;
+    UIText*& captionText;
 };
 
 void BuildBooster(SceneBuilder& b, SceneObject& hud, const Booster& booster) {
@@ -90,6 +99,12 @@ void BuildBooster(SceneBuilder& b, SceneObject& hud, const Booster& booster) {
     booster.count = &b.NumberDisc(back.transform, "Count", "Number", {1.0f, 1.0f}, 62.0f, {-6.0f, -6.0f},
                                   {Palette::BoosterCount, Palette::BoosterCountRim}, "1", 40.0f);
     booster.button = &back.AddComponent<Button>();
+    // Its name over it.
+    SceneObject& name = b.UiObject("Name", &hud.transform);
+    name.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {180.0f, 50.0f}, {booster.x, 597.0f});
+    booster.captionText = &b.AddText(name, booster.caption, 38.0f, TextAnchor::MiddleCenter, Palette::Label);
+    booster.captionText->bold = true;
+    booster.captionText->outline = Palette::LabelOutline;
 }
 
 // The horn attack control at the lower right.
@@ -117,9 +132,9 @@ void BuildHud(SceneBuilder& b) {
     BuildScores(b, hud);
     BuildMoveStick(b, hud);
     BuildBooster(b, hud, {"GhostBooster", "ghost", Palette::GhostBooster, -340.0f, gui.ghostBoosterTimeImage,
-                          gui.ghostBoosterCountTxtInGame, b.out.ghostButton});
+                          gui.ghostBoosterCountTxtInGame, b.out.ghostButton, "幽灵", gui.ghostGameTxt});
     BuildBooster(b, hud, {"GrowBooster", "grow", Palette::GrowBooster, -140.0f, gui.growBoosterTimeImage,
-                          gui.growBoosterCountTxtInGame, b.out.growButton});
+                          gui.growBoosterCountTxtInGame, b.out.growButton, "2倍", gui.growGameTxt});
     BuildFireButton(b, hud);
 }
 

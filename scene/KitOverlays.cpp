@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ads/TranslationTable.h"
 #include "platform/core/RectMask.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/ScrollRect.h"
@@ -19,32 +20,6 @@ namespace hs {
 
 namespace {
 
-// What the player reads on the privacy page: what the game keeps, where, and
-// what leaves the computer.
-constexpr const char* kPrivacyText =
-    "角蛇竞技场桌面版只在你的电脑上保存以下内容：\n"
-    "\n"
-    "一、游戏存档：蛇币、等级与经验、拥有和正在使用的皮肤、道具库存、"
-    "每天看视频领取道具的次数、累计观看的视频数、最长长度和你的名字。"
-    "它们存在个人资料文件夹里的 SQLite 文件 profile.db 中（Linux 上是 "
-    "~/.local/share/HornSnakeStudio/hornsnake/，或用 --profile 指定的文件夹）。\n"
-    "\n"
-    "二、设置：同一文件夹里的 settings.json，由你自己填写，游戏只读取、不修改。\n"
-    "\n"
-    "三、日志：同一文件夹里的 hornsnake.log（超过 1 MiB 时改名为 hornsnake.log.1），"
-    "记下游戏运行时的提示和错误。\n"
-    "\n"
-    "四、统计：同一文件夹里的 events.jsonl，一行一件事，记下对局的开始和得分、道具、视频、"
-    "皮肤和等级（超过 256 KB 时删去较早的一半），只留在你的电脑上。\n"
-    "\n"
-    "除此之外，游戏不收集、不上传任何信息。唯一会离开你电脑的，是自家广告的请求："
-    "只有在设置 advertServer 填了地址时，游戏才会从那个地址下载一条广告信息和两张图片，"
-    "请求里没有你的存档。\n"
-    "\n"
-    "点“更多游戏”或社交按钮时，游戏请你的浏览器打开对应的网页，之后由浏览器和那个网站负责。"
-    "本版的视频和插屏广告都由游戏自己绘制，不连接任何广告网络。\n"
-    "\n"
-    "删除上面的文件夹，就清除了全部数据。";
 
 // Our advert: the emblem between two stars over the game's name and a line.
 void AdvertPicture(SceneBuilder& b, Transform& parent, Vector2 anchor, Vector2 size, DesktopKit& kit) {
@@ -182,7 +157,8 @@ void BuildPrivacyPage(SceneBuilder& b, DesktopKit& kit) {
     back.sprite = Art::RoundedBox(960, 1400, 40, Palette::PageBox, Palette::ShelfRim, 3.0f);
     view.AddComponent<RectMask>();
     SceneObject& text = b.Anchored(view.transform, "Text", {0.5f, 1.0f}, {880.0f, 2300.0f}, {0.0f, -40.0f});
-    kit.privacyTxt = &b.AddText(text, kPrivacyText, 42.0f, TextAnchor::UpperLeft, Palette::PageText);
+    // What the game keeps, where, and what leaves the computer.
+    kit.privacyTxt = &b.AddText(text, std::string(Own(OwnRow::PrivacyBody)[0]), 42.0f, TextAnchor::UpperLeft, Palette::PageText);
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.horizontal = false;
     scroll.vertical = true;

@@ -2,6 +2,9 @@
 // emblem, the game's name, the loading line and the start-up notice, which
 // the screens component hides after two seconds.
 
+#include <string>
+
+#include "ads/TranslationTable.h"
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
 #include "scene/SceneBuilder.h"
@@ -20,17 +23,14 @@ void BuildLaunchOverlay(SceneBuilder& b) {
     const Placement whole = RectTransform::Span({0.0f, 0.0f}, {1.0f, 1.0f});
     SceneObject& box = b.FittedGroup(launch.transform, "Content", whole, whole, {1080.0f, 1300.0f});
     const Vector2 bottom{0.5f, 0.0f};
-    b.Picture(box.transform, "Emblem", bottom, {420.0f, 420.0f}, {0.0f, 1080.0f}, gui.logoArr[0]);
+    gui.logo_2 = &b.Picture(box.transform, "logo_2", bottom, {420.0f, 420.0f}, {0.0f, 1080.0f}, gui.logoArr[0]);
     SceneObject& name = b.Anchored(box.transform, "Title", bottom, {1000.0f, 170.0f}, {0.0f, 698.0f});
     gui.launchTitleTxt = &b.AddText(name, "角蛇竞技场", 120.0f, TextAnchor::MiddleCenter, Palette::Title);
     gui.launchTitleTxt->bold = true;
     SceneObject& loading = b.Anchored(box.transform, "Loading", bottom, {800.0f, 80.0f}, {0.0f, 590.0f});
     gui.logoTxt = &b.AddText(loading, "加载中…", 50.0f, TextAnchor::MiddleCenter, Palette::LabelFaded);
     SceneObject& notice = b.Anchored(box.transform, "healthHit", bottom, {960.0f, 300.0f}, {0.0f, 0.0f});
-    gui.healthHitTxt = &b.AddText(notice,
-                                  "健康游戏忠告\n抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
-                                  "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
-                                  38.0f, TextAnchor::MiddleCenter, Palette::NoticeText);
+    gui.healthHitTxt = &b.AddText(notice, std::string(Own(OwnRow::HealthNotice)[0]), 38.0f, TextAnchor::MiddleCenter, Palette::NoticeText);
     gui.healthHit = &notice;
     gui.loadingPanel = &launch;
 }

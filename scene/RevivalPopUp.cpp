@@ -14,8 +14,10 @@ void BuildRevivalPopUp(SceneBuilder& b) {
     SceneObject& revive = b.DimmedPopUp("ResurgencePopUp", 0.62f);
     SceneObject& card = b.PopUpCard(revive, 0.52f, {860.0f, 820.0f}, Palette::GreenCard, "再来一次？", 0.84f, 84.0f,
                                     Palette::Title, gui.resurgenceTitle);
-    SceneObject& body = b.Anchored(card.transform, "Text", {0.5f, 0.64f}, {780.0f, 180.0f});
-    gui.dec_1 = &b.AddText(body, "看一段视频，带着本局最佳长度复活", 46.0f, TextAnchor::MiddleCenter, Palette::Caption);
+    SceneObject& first = b.Anchored(card.transform, "dec_1", {0.5f, 0.69f}, {780.0f, 90.0f});
+    gui.dec_1 = &b.AddText(first, "看一段视频，立即复活再战", 46.0f, TextAnchor::MiddleCenter, Palette::Caption);
+    SceneObject& second = b.Anchored(card.transform, "dec_2", {0.5f, 0.58f}, {780.0f, 90.0f});
+    gui.dec_2 = &b.AddText(second, "并恢复到本局的最大长度", 46.0f, TextAnchor::MiddleCenter, Palette::Caption);
     CaptionedButton yes = b.AddButton(card.transform, "ReviveButton", {0.5f, 0.36f}, {600.0f, 170.0f},
                                       Palette::OrangeButton, "看视频复活", 66.0f);
     b.out.reviveButton = &yes.button;

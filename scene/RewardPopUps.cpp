@@ -1,9 +1,10 @@
-// The pop-ups that pay a reward: the level reached, with its coins, its
-// progress towards the next veteran skin and a burst of coins; and the coins
-// earned with a video.
+// The pop-ups of rewards: the level reached, with its coins, its progress
+// towards the next veteran skin and a burst of coins; and the offer of more
+// free coins for a video, opened from the "+25" that free coins leave.
 
 #include <string>
 
+#include "ads/ADGGType.h"
 #include "ads/RewardKind.h"
 #include "platform/core/RectTransform.h"
 #include "scene/Art.h"
@@ -38,11 +39,15 @@ void BuildReachedLevel(SceneBuilder& b, SceneObject& card) {
 // The coins the level pays.
 void BuildLevelReward(SceneBuilder& b, SceneObject& card) {
     GUiManager& gui = *b.gui;
-    SceneObject& reward = b.Anchored(card.transform, "Reward", {0.5f, 0.47f}, {420.0f, 100.0f});
-    b.Picture(reward.transform, "Coin", {0.0f, 0.5f}, {84.0f, 84.0f}, {60.0f, 0.0f}, Art::Icon("coin", 84));
-    SceneObject& rv = b.Anchored(reward.transform, "Value", {0.0f, 0.5f}, {240.0f, 100.0f}, {168.0f, 0.0f}, {0.0f, 0.5f});
+    // "Reward" at the left, then the coin and the amount.
+    SceneObject& reward = b.Anchored(card.transform, "Reward", {0.5f, 0.47f}, {660.0f, 100.0f}, {-60.0f, 0.0f});
+    SceneObject& caption = b.Anchored(reward.transform, "Caption", {0.0f, 0.5f}, {220.0f, 100.0f}, {0.0f, 0.0f},
+                                      {0.0f, 0.5f});
+    gui.rewardTxt = &b.AddText(caption, "奖励", 48.0f, TextAnchor::MiddleRight, Palette::Caption);
+    b.Picture(reward.transform, "Coin", {0.0f, 0.5f}, {84.0f, 84.0f}, {290.0f, 0.0f}, Art::Icon("coin", 84));
+    SceneObject& rv = b.Anchored(reward.transform, "Value", {0.0f, 0.5f}, {240.0f, 100.0f}, {398.0f, 0.0f}, {0.0f, 0.5f});
     SceneObject& plus = b.UiObject("Plus", &reward.transform);
-    plus.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {60.0f, 100.0f}, {134.0f, 0.0f});
+    plus.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {60.0f, 100.0f}, {364.0f, 0.0f});
     gui.rewardPlusTxt = &b.AddText(plus, "+", 70.0f, TextAnchor::MiddleCenter, Palette::CoinText);
     gui.rewardPlusTxt->bold = true;
     gui.rewordForNewXpLevelText = &b.AddText(rv, "50", 70.0f, TextAnchor::MiddleLeft, Palette::CoinText);
@@ -83,8 +88,12 @@ void BuildLevelReachedPopUp(SceneBuilder& b) {
     GUiManager& gui = *b.gui;
     SceneObject& levelUp = b.DimmedPopUp("popUpxpLevelReached", 0.66f);
     // Taller and wider than the statistics card it opens over, so it covers it whole.
-    SceneObject& card = b.PopUpCard(levelUp, 0.51f, {920.0f, 1260.0f}, Palette::BlueCard, "升级啦！", 0.925f, 84.0f,
-                                    Palette::Title, gui.getNewLevTxt);
+    SceneObject& card = b.PopUpCard(levelUp, 0.51f, {920.0f, 1260.0f}, Palette::BlueCard, "恭喜！", 0.925f, 84.0f,
+                                    Palette::Title, gui.unLockSkinTitle);
+    // Over the level's badge, right of the star.
+    SceneObject& newLevel = b.Anchored(card.transform, "getNewLevTxt", {0.5f, 0.715f}, {240.0f, 56.0f}, {180.0f, 90.0f});
+    gui.getNewLevTxt = &b.AddText(newLevel, "升级啦！", 44.0f, TextAnchor::MiddleCenter, Palette::Highlight);
+    gui.getNewLevTxt->bold = true;
     BuildReachedLevel(b, card);
     BuildLevelReward(b, card);
     BuildNextSkin(b, card);
@@ -101,17 +110,26 @@ void BuildLevelReachedPopUp(SceneBuilder& b) {
 void BuildEarnedCoinPopUp(SceneBuilder& b) {
     GUiManager& gui = *b.gui;
     SceneObject& coinPop = b.DimmedPopUp("earndCoinPopUp", 0.6f);
-    SceneObject& card = b.PopUpCard(coinPop, 0.52f, {760.0f, 700.0f}, Palette::GoldCard, "金币到账！", 0.82f, 80.0f,
-                                    Palette::CoinText, gui.earnedCoinTitleTxt);
-    b.Picture(card.transform, "Coin", {0.5f, 0.52f}, {200.0f, 200.0f}, {-100.0f, 0.0f}, Art::Icon("coin", 200));
-    SceneObject& amount = b.Anchored(card.transform, "Amount", {0.5f, 0.52f}, {240.0f, 120.0f}, {120.0f, 0.0f});
+    SceneObject& card = b.PopUpCard(coinPop, 0.52f, {800.0f, 820.0f}, Palette::GoldCard, "恭喜！", 0.86f, 80.0f,
+                                    Palette::CoinText, gui.sureFreeGoidTxt);
+    SceneObject& question = b.Anchored(card.transform, "sureDec", {0.5f, 0.68f}, {700.0f, 130.0f});
+    gui.sureDec = &b.AddText(question, "你想要获得" + std::to_string(kFreeCoinsReward) + "枚蛇币吗？", 48.0f,
+                             TextAnchor::MiddleCenter, Palette::Label);
+    b.Picture(card.transform, "Coin", {0.5f, 0.45f}, {160.0f, 160.0f}, {-90.0f, 0.0f}, Art::Icon("coin", 160));
+    SceneObject& amount = b.Anchored(card.transform, "Amount", {0.5f, 0.45f}, {220.0f, 120.0f}, {110.0f, 0.0f});
     gui.earnedCoinAmountTxt = &b.AddText(amount, "+" + std::to_string(kFreeCoinsReward), 84.0f,
                                          TextAnchor::MiddleCenter, Palette::Label);
     gui.earnedCoinAmountTxt->bold = true;
-    CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.15f}, {420.0f, 130.0f},
-                                        Palette::GreenButton, "好的", 58.0f);
-    b.out.coinPopUpCloseButton = &close.button;
-    gui.earnedCoinCloseTxt = &close.caption;
+    // Yes watches the free-coin video; no closes the offer.
+    CaptionedButton yes = b.AddButton(card.transform, "Sure", {0.28f, 0.15f}, {300.0f, 130.0f}, Palette::GreenButton,
+                                      "确定", 56.0f);
+    yes.button.Object().AddComponent<ADGGType>();
+    b.out.coinPopUpSureButton = &yes.button;
+    gui.sureFreeTxt = &yes.caption;
+    CaptionedButton no = b.AddButton(card.transform, "Cancel", {0.72f, 0.15f}, {300.0f, 130.0f}, Palette::GreyButton,
+                                     "取消", 56.0f);
+    b.out.coinPopUpCloseButton = &no.button;
+    gui.cancelTxt = &no.caption;
     gui.earndCoinPopUp = &coinPop;
     b.earnedCoinPopUp = &coinPop;
 }

@@ -202,9 +202,9 @@ void BuildSkinShop(SceneBuilder& b) {
         Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1920.0f, 1020.0f}};
 
     SceneObject& title = b.Anchored(box.transform, "Title", {0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -20.0f});
-    gui.skinPanelTitleTxt = &b.AddText(title, "皮肤", 80.0f, TextAnchor::MiddleCenter, Palette::Title);
-    gui.skinPanelTitleTxt->bold = true;
-    gui.skinPanelTitleTxt->outline = Palette::TitleOutline;
+    gui.skinTitle = &b.AddText(title, "皮肤", 80.0f, TextAnchor::MiddleCenter, Palette::Title);
+    gui.skinTitle->bold = true;
+    gui.skinTitle->outline = Palette::TitleOutline;
     SceneObject& coins = b.Anchored(box.transform, "Coins", {0.0f, 1.0f}, {300.0f, 100.0f}, {30.0f, -30.0f});
     auto& coinsBox = coins.AddComponent<UIImage>();
     coinsBox.sprite = Art::RoundedBox(300, 100, 46, Palette::PanelDim, Palette::CoinBoxRim, 3.0f);

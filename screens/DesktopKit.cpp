@@ -90,7 +90,19 @@ void DesktopKit::ShowCountdown() {
     if (claimButton) ShowIfSet(&claimButton->Object(), !playing);
     const int seconds = static_cast<int>(std::ceil(m_videoLeft));
     if (videoCountTxt) videoCountTxt->text = std::to_string(seconds);
-    if (videoHintTxt) videoHintTxt->text = playing ? std::to_string(seconds) + " 秒后可领取奖励" : "奖励已就绪";
+    WriteHint();
+}
+
+void DesktopKit::WriteHint() {
+    const bool playing = m_videoLeft > 0.0f;
+    const int seconds = static_cast<int>(std::ceil(m_videoLeft));
+    const MyAdsManager* ads = MyAdsManager::_instance;
+    const bool chinese = !ads || ads->languageType == 0;
+    if (videoHintTxt)
+        videoHintTxt->text = playing ? std::to_string(seconds) + (chinese ? std::string(" 秒后可领取奖励")
+                                                                          : ads->OwnText(OwnRow::SecondsToReward))
+                         : chinese ? std::string("奖励已就绪")
+                                   : ads->OwnText(OwnRow::RewardReady);
 }
 
 void DesktopKit::CloseVideo() {
@@ -123,7 +135,7 @@ void DesktopKit::more() {
     ++pagesOpened;
     if (Browser::Open(moreGamesPage)) return;
     const MyAdsManager* ads = MyAdsManager::_instance;
-    androidToast(!ads || ads->languageType == 0 ? "无法打开浏览器" : "could not open the browser");
+    androidToast(!ads || ads->languageType == 0 ? std::string("无法打开浏览器") : ads->OwnText(OwnRow::BrowserFailed));
 }
 
 void DesktopKit::yizc() {
@@ -194,7 +206,42 @@ void DesktopKit::Tick(float seconds) {
 }
 
 void DesktopKit::Update() {
+    ChangeText();
     if (Shown(videoPanel)) ShowCountdown();
+}
+
+// The kit's overlays in the game's language: buttons in English but for
+// Chinese, as the game's own; the rest in the player's language.
+void DesktopKit::ChangeText() {
+    const MyAdsManager* ads = MyAdsManager::_instance;
+    if (!ads || ads->languageType == 0) return;
+    struct Caption {
+        UIText* text;
+        OwnRow row;
+        bool button;
+    };
+    const Caption captions[] = {
+        {videoTagTxt, OwnRow::AdTag, false},        {videoCloseTxt, OwnRow::Close, true},
+        {claimTxt, OwnRow::ClaimReward, true},      {insertTitleTxt, OwnRow::MoreGames, false},
+        {insertCloseTxt, OwnRow::Close, true},      {exitTitleTxt, OwnRow::ExitQuestion, false},
+        {exitYesTxt, OwnRow::ExitConfirm, true},    {exitNoTxt, OwnRow::ExitCancel, true},
+        {centreTitleTxt, OwnRow::GameCentre, false}, {centreLineTxt, OwnRow::GameCentreLine, false},
+        {centreVisitTxt, OwnRow::Enter, true},      {centreCloseTxt, OwnRow::Close, true},
+        {privacyTitleTxt, OwnRow::PrivacyTitle, false}, {privacyTxt, OwnRow::PrivacyBody, false},
+        {privacyCloseTxt, OwnRow::Close, true},
+    };
+    WriteHint();
+    for (const Caption& c : captions)
+        if (c.text) {
+            std::string value = ads->OwnText(c.row, c.button);
+            if (c.text->text != value) c.text->text = std::move(value);
+        }
+    // Our adverts' pictures: the game's name and its line.
+    for (size_t i = 0; i < advertTxts.size(); ++i)
+        if (UIText* t = advertTxts[i]) {
+            std::string value = i % 2 == 0 ? ads->Chosen(37) : ads->OwnText(OwnRow::HouseAdLine);
+            if (t->text != value) t->text = std::move(value);
+        }
 }
 
 std::vector<UIText*> DesktopKit::Texts() const {

@@ -98,6 +98,8 @@ public:
     ~DesktopKit() override;
     void Awake() override;
     void Update() override;
+    // Re-texts the overlays for the game's language; Chinese keeps the scene's.
+    void ChangeText();
 
     int getGGType() override;
     void showVideo(int kind, ADCallback& callback) override;
@@ -125,6 +127,8 @@ public:
     std::vector<UIText*> Texts() const;
 
 private:
+    // The line under the video: the seconds to the reward, or that it is ready.
+    void WriteHint();
     static constexpr float kVideoEndSlack = 0.001f;
     bool AnyOverlay() const;
     bool VideoFills();

@@ -84,14 +84,6 @@ void GUiManager::Update() {
     if (statisticsCloseButton) statisticsCloseButton->SetActive(!doubleXpPopup || !doubleXpPopup->ActiveSelf());
 }
 
-void GUiManager::ApplyLanguage() {
-    const size_t logo = Language() != 0 ? 1 : 0;
-    if (logo < logoArr.size()) {
-        if (logo_1) logo_1->sprite = logoArr[logo];
-        if (logo_2) logo_2->sprite = logoArr[logo];
-    }
-}
-
 void GUiManager::SetStartGameUI() {
     Write(growBoosterCountTxtInGame, std::to_string(Items::doubleGrowBoosterYouHave()));
     Write(ghostBoosterCountTxtInGame, std::to_string(Items::ghostBoosterYouHave()));
@@ -114,14 +106,16 @@ void GUiManager::SetVideoButton(bool isOpen) { ShowIfSet(videoButton, isOpen); }
 
 void GUiManager::OpenFace() {
     if (Browser::Open(socialPageAddress)) return;
-    if (notice) notice->Show(Language() == 0 ? "无法打开浏览器" : "could not open the browser");
+    const MyAdsManager* ads = MyAdsManager::_instance;
+    if (notice) notice->Show(!ads || ads->languageType == 0 ? std::string("无法打开浏览器") : ads->OwnText(OwnRow::BrowserFailed));
 }
 
 std::string GUiManager::ExperienceSuffix() {
     const MyAdsManager* ads = MyAdsManager::_instance;
     int lang = Language();
-    if (lang == 0 || !ads || lang < 0 || lang > 7) return " 经验";
-    return ads->lan_22[static_cast<size_t>(lang)];
+    if (lang == 0 || !ads) return " 经验";
+    // The number and the word apart, as in Chinese.
+    return " " + ads->Chosen(22);
 }
 
 void GUiManager::SetDoubleXpPopUp(bool open, int earnedXP) {

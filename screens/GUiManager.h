@@ -11,6 +11,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Graphic.h"
+#include "platform/core/JsonDocument.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/ParticleSystem.h"
 #include "progression/Skin.h"
@@ -57,6 +58,10 @@ public:
     UIText* maxScoreInGameTxt = nullptr;
     UIText* ghostBoosterCountTxtInGame = nullptr;
     UIText* growBoosterCountTxtInGame = nullptr;
+    UIText* lengthTxt = nullptr;    // before the length
+    UIText* scoreTxt = nullptr;     // before the best length of the match
+    UIText* ghostGameTxt = nullptr; // under the booster buttons
+    UIText* growGameTxt = nullptr;
     UIImage* ghostBoosterTimeImage = nullptr;
     UIImage* growBoosterTimeImage = nullptr;
     // Revive pop-up labels.
@@ -77,6 +82,7 @@ public:
     UIText* earnedXPTxtOnDoublePopup = nullptr;
     UIText* yesDoubleXpTxt = nullptr;
     UIText* noDoubleXpTxt = nullptr;
+    UIText* youGetTxt = nullptr;  // before the experience earned
     // The flying experience label.
     SceneObject* earnedXpAnimGo = nullptr;
     UIText* earnedXpAnimText = nullptr;
@@ -88,6 +94,8 @@ public:
     SceneObject* nextSkinGos = nullptr;
     SceneObject* closeBtnLevelReached = nullptr;
     UIText* reachedXpLevelText = nullptr;
+    UIText* unLockSkinTitle = nullptr;  // the card's title
+    UIText* rewardTxt = nullptr;        // before the coins the level pays
     UIText* rewordForNewXpLevelText = nullptr;
     UIText* nextXPSkinText = nullptr;
     std::vector<UIImage*> newSkinProgresImages;  // five pips
@@ -114,7 +122,7 @@ public:
     LocalDateTime today;     // taken when the screens component is made
     LocalDateTime signData;  // the day last read from the store
     bool loadResVideo = false;
-    UIText* boostersTitleTxt = nullptr;
+    UIText* title = nullptr;
     UIText* ghostTitle = nullptr;
     UIText* addSpeedTitle = nullptr;
     UIText* ghostDec = nullptr;
@@ -126,13 +134,13 @@ public:
     static constexpr int kBoosterStockLimit = 3;  // the pop-up sells and grants below it
     static constexpr int kBoosterVideosADay = 3;
     // The skin panel.
-    UIText* skinPanelTitleTxt = nullptr;
+    UIText* skinTitle = nullptr;
     UIText* buyUnLockTxt = nullptr;  // over the premium grid
     UIText* upUnLockTxt = nullptr;   // over the veteran grid
     // The coin panel.
     UIText* coinTitle = nullptr;
     UIText* coinPanelDecTxt = nullptr;
-    UIText* coinPanelVideoTxt = nullptr;
+    UIText* freeHitTxt = nullptr;
     UIText* coinPanelCloseTxt = nullptr;
     // The free coins' "+25" and the game centre's gift.
     UIText* moreVideoPopTxt = nullptr;
@@ -140,7 +148,7 @@ public:
     UIText* quenDecTxt = nullptr;
     UIText* quenClaimTxt = nullptr;
     UIText* quenCloseTxt = nullptr;
-    // Coins earned with a video.
+    // The free-coin offer (the earned-coin pop-up): 25 more coins for a video.
     SceneObject* earndCoinPopUp = nullptr;
     ParticleSystem* coinParticleEarndVideo = nullptr;
     SceneObject* coinBuyPanel = nullptr;
@@ -181,10 +189,15 @@ public:
     UIText* nextSkinTxt = nullptr;
     UIText* nextSkinLevelSuffixTxt = nullptr;
     UIText* levelReachedCloseTxt = nullptr;
-    // Coins earned with a video.
-    UIText* earnedCoinTitleTxt = nullptr;
+    // The free-coin offer.
+    UIText* sureFreeGoidTxt = nullptr;  // the title
+    UIText* sureDec = nullptr;          // asks whether the player wants the coins
+    UIText* cancelTxt = nullptr;        // closes it
     UIText* earnedCoinAmountTxt = nullptr;
-    UIText* earnedCoinCloseTxt = nullptr;
+    UIText* sureFreeTxt = nullptr;      // watches the video for them
+
+    // The language data document, empty until AndroidLoadJSON reads it.
+    JsonDocument json;
 
     std::string socialPageAddress;  // a setting of the build
     float levelRewardCoins = 50;
@@ -215,6 +228,14 @@ public:
     void UseGhostBooster();
     void UseDoubleGrowBooster();
     void CloseLevelReached();
+
+    // Writes every caption of the screens for the current language; with
+    // Chinese, the scene's own captions stay.
+    void ChangeText();
+    // Reads the language data into `json`: the profile folder's copy, made
+    // from the packaged one on first use; and prints one cell of it.
+    void AndroidLoadJSON();
+    void ReadJson();
 
     // The booster pop-up.
     void SetBoostersBtn();
@@ -255,6 +276,7 @@ private:
     void RollBoosterDayOver();
     void WriteBoosterCounts();
     void ApplyLanguage();
+    int m_textedLanguage = 0;  // the language ChangeText last said it took
 };
 
 // Hides the launch overlay it sits on two seconds after the scene starts.

@@ -91,14 +91,15 @@ void GUiManager::DealOpenBoostersBuyPop(int, const std::string& getTimeSave, UIT
                                         UIText* lookAudioLookTimes) {
     RollBoosterDayOver();
     const int a = Items::Get(StoreKeys::IntKey{getTimeSave, 0});
-    const int language = Language();
     const MyAdsManager* ads = MyAdsManager::_instance;
+    const bool chinese = Language() == 0 || !ads;
     if (a < kBoosterVideosADay) {
-        Write(lookAudioDec, language == 0 || !ads ? std::string("观看视频") : ads->lan_28[1]);
-        const std::string prefix = language == 0 || !ads ? std::string("剩余（") : ads->lan_29[static_cast<size_t>(language) % 8];
+        Write(lookAudioDec, chinese ? std::string("观看视频") : ads->English(28));
+        // "剩余（" opens its own bracket; the other languages' word is followed by one.
+        const std::string prefix = chinese ? std::string("剩余（") : ads->Chosen(29) + " (";
         Write(lookAudioLookTimes, prefix + std::to_string(a) + "/3)");
     } else {
-        Write(lookAudioDec, language == 0 || !ads ? std::string("明天再来\n\t\t看吧！") : ads->lan_35[static_cast<size_t>(language) % 8]);
+        Write(lookAudioDec, chinese ? std::string("明天再来\n\t\t看吧！") : ads->Chosen(35));
         if (lookAudioLookTimes) lookAudioLookTimes->Object().SetActive(false);
     }
 }

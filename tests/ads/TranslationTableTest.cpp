@@ -138,7 +138,7 @@ TEST(TranslationTableTest, OwnRowsAreReachedByWhatTheyLabel) {
     EXPECT_EQ(Own(OwnRow::ExitQuestion)[kChinese], "要退出游戏吗？");
     EXPECT_EQ(Own(OwnRow::BrowserFailed)[kEnglish], "could not open the browser");
     EXPECT_EQ(Own(OwnRow::NameHint)[kChinese], "点这里输入你的名字");
-    EXPECT_EQ(&Own(OwnRow::NameHint), &OwnRows().back());
+    EXPECT_EQ(&Own(OwnRow::PrivacyBody), &OwnRows().back());
 }
 
 }  // namespace

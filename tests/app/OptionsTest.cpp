@@ -95,7 +95,7 @@ TEST(OptionsTest, EveryOptionOfTheTableLandsInOptions) {
                              o.screenshot != defaults.screenshot ||
                              o.width != defaults.width || o.height != defaults.height ||
                              o.opponents != defaults.opponents || o.screens != defaults.screens ||
-                             o.shapes != defaults.shapes ||
+                             o.shapes != defaults.shapes || o.languages != defaults.languages ||
                              o.profile != defaults.profile || o.assets != defaults.assets ||
                              o.settings != defaults.settings || o.date != defaults.date ||
                              o.events != defaults.events ||

@@ -34,6 +34,7 @@ protected:
 TEST_F(SettingsTest, DefaultsWithoutAFileAndValuesFromOne) {
     Settings d = Settings::Load(folder);
     EXPECT_EQ(d.adStrategy, 1);
+    EXPECT_EQ(d.language, std::nullopt);  // absent: the system's language decides
     EXPECT_TRUE(d.advertServer.empty());
     EXPECT_EQ(d.videoSeconds, 5);
     EXPECT_EQ(d.videoFill, "always");
@@ -43,19 +44,19 @@ TEST_F(SettingsTest, DefaultsWithoutAFileAndValuesFromOne) {
     Settings s = Settings::Load(folder);
     EXPECT_EQ(s.socialPage, "https://example.org/x");
     EXPECT_EQ(s.adStrategy, 3);
-    EXPECT_EQ(s.language, 5);
+    EXPECT_EQ(s.language, "5");  // a number in the file is its decimal text
     EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(SettingsTest, ABadFileOrValueIsReportedAndLeavesTheDefaults) {
     Write("{ not json");
     Settings s = Settings::Load(folder);
-    EXPECT_EQ(s.language, 0);
+    EXPECT_EQ(s.language, std::nullopt);
     ASSERT_EQ(lines.size(), 1u);
     lines.clear();
-    Write(R"({"language": 9, "colour": "red", "adStrategy": 2})");
+    Write(R"({"language": true, "colour": "red", "adStrategy": 2})");
     s = Settings::Load(folder);
-    EXPECT_EQ(s.language, 0);
+    EXPECT_EQ(s.language, std::nullopt);
     EXPECT_EQ(s.adStrategy, 2);
     EXPECT_EQ(lines.size(), 2u);
 }
@@ -63,11 +64,13 @@ TEST_F(SettingsTest, ABadFileOrValueIsReportedAndLeavesTheDefaults) {
 TEST_F(SettingsTest, TheCommandLineOverridesOneByOne) {
     Settings s;
     EXPECT_EQ(s.Override({"language=1", "advertServer=http://127.0.0.1:8080"}), "");
-    EXPECT_EQ(s.language, 1);
+    EXPECT_EQ(s.language, "1");
     EXPECT_EQ(s.advertServer, "http://127.0.0.1:8080");
     EXPECT_NE(s.Override({"language"}), "");
     EXPECT_NE(s.Override({"nosuch=1"}), "");
-    EXPECT_NE(s.Override({"language=eight"}), "");
+    // The language takes any text; the game reads it as a language number.
+    EXPECT_EQ(s.Override({"language=eight"}), "");
+    EXPECT_EQ(s.language, "eight");
 }
 
 // Files a careless or hostile hand may leave in place of settings.json: each
@@ -139,7 +142,7 @@ TEST(SettingsParse, ValuesOfTheWrongKindKeepTheirDefault) {
     Log::SetSink(std::move(old));
     EXPECT_EQ(s.socialPage, Settings().socialPage);
     EXPECT_EQ(s.adStrategy, 7);
-    EXPECT_EQ(s.language, 3);
+    EXPECT_EQ(s.language, "3");
     EXPECT_EQ(lines.size(), 1u);
 }
 
@@ -166,8 +169,8 @@ TEST(SettingsParse, TheStoreKitsSettingsFromAFile) {
 // range, the texts anything.
 TEST(SettingsValues, EachSettingTakesWhatItsEntryAccepts) {
     struct Case { const char* assignment; bool accepted; };
-    const Case cases[] = {{"language=0", true},        {"language=7", true},       {"language=8", false},
-                          {"language=-1", false},      {"language=en", false},     {"language=", false},
+    const Case cases[] = {{"language=0", true},        {"language=7", true},       {"language=8", true},
+                          {"language=-1", true},       {"language=en", true},      {"language=", true},
                           {"adStrategy=-1000", true},  {"adStrategy=1000", true},  {"adStrategy=1001", false},
                           {"adStrategy=1.5", false},   {"socialPage=", true},      {"leaderboardId=a=b", true},
                           {"advertServer=http://x", true}, {"=1", false},          {"Language=1", false},
@@ -183,13 +186,13 @@ TEST(SettingsValues, EachSettingTakesWhatItsEntryAccepts) {
     }
     Settings s;
     ASSERT_EQ(s.Override({"language=7", "adStrategy=-1000", "leaderboardId=a=b", "socialPage="}), "");
-    EXPECT_EQ(s.language, 7);
+    EXPECT_EQ(s.language, "7");
     EXPECT_EQ(s.adStrategy, -1000);
     EXPECT_EQ(s.leaderboardId, "a=b");
     EXPECT_EQ(s.socialPage, "");
     // A refused value leaves the one before.
-    EXPECT_NE(s.Override({"language=8"}), "");
-    EXPECT_EQ(s.language, 7);
+    EXPECT_NE(s.Override({"adStrategy=1001"}), "");
+    EXPECT_EQ(s.adStrategy, -1000);
 }
 
 }  // namespace

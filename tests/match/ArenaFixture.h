@@ -16,13 +16,15 @@ namespace hs {
 
 class ArenaFixture : public ::testing::Test {
 protected:
-    explicit ArenaFixture(uint64_t seed = 5, int opponents = 20) : m_seed(seed), m_opponents(opponents) {}
+    explicit ArenaFixture(uint64_t seed = 5, int opponents = 20, std::string language = "0")
+        : m_seed(seed), m_opponents(opponents), m_language(std::move(language)) {}
     void SetUp() override {
         m_oldSink = Log::SetSink([this](std::string_view line) { logLines.emplace_back(line); });
         SessionOptions o;
         o.seed = m_seed;
         o.opponents = m_opponents;
         o.store = &store;
+        o.language = m_language;
         session = std::make_unique<GameSession>(o);
         gm = session->Arena().gameManager;
     }
@@ -71,6 +73,7 @@ protected:
 private:
     uint64_t m_seed;
     int m_opponents;
+    std::string m_language;
     Log::Sink m_oldSink;
 };
 

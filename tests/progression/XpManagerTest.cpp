@@ -92,7 +92,7 @@ TEST_F(XpManagerTest, AMatchEarnsFromSurvivalAndKillsAndShowsTheStatistics) {
 TEST_F(XpManagerTest, OtherLanguagesPutTheirWordRightAfterTheNumber) {
     MyAdsManager::_instance->languageType = 1;
     gui().SetDoubleXpPopUp(true, 150);
-    EXPECT_EQ(gui().earnedXPTxtOnDoublePopup->text, "+150experience");
+    EXPECT_EQ(gui().earnedXPTxtOnDoublePopup->text, "+150 experience");
     MyAdsManager::_instance->languageType = 0;
 }
 

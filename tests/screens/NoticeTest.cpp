@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SocialButtonNotice,
     ::testing::Values(SocialCase{"no_browser_chinese", false, 0, "无法打开浏览器"},
                       SocialCase{"no_browser_english", false, 1, "could not open the browser"},
-                      SocialCase{"no_browser_spanish", false, 7, "could not open the browser"},
+                      SocialCase{"no_browser_spanish", false, 7, "No se pudo abrir el navegador"},
                       SocialCase{"browser_opened", true, 0, ""},
                       SocialCase{"browser_opened_english", true, 1, ""}),
     [](const ::testing::TestParamInfo<SocialCase>& param) { return std::string(param.param.name); });
