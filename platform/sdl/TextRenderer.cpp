@@ -95,6 +95,7 @@ TextBlock TextRenderer::Build(std::string_view text, const TextStyle& style) {
 }
 
 TextMeasure TextRenderer::Measure(std::string_view text, const TextStyle& style) {
+    ++m_measured;
     m_fonts->Trim();
     if (!m_fonts->HasFonts()) return {};
     TextStyle s = style;

@@ -122,6 +122,8 @@ public:
     int FitPixels(std::string_view text, const TextStyle& style, int minPixels, int width, int height);
     // Sizes found by FitPixels and not yet dropped.
     size_t FitCount() const { return m_fits.size(); }
+    // Labels measured so far (by Measure, and by FitPixels while it searches).
+    long long MeasureCount() const { return m_measured; }
 
     // Runs of glyphs turned into textures so far.
     long long RasterizeCount() const { return m_rasterized; }
@@ -165,6 +167,7 @@ private:
     std::unordered_map<FitKey, int, FitKeyHash> m_fits;
     FitKey m_fitProbe;
     long long m_rasterized = 0;
+    long long m_measured = 0;
 };
 
 }  // namespace hs
