@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -199,6 +200,26 @@ INSTANTIATE_TEST_SUITE_P(
         BidiCase{"no_letter_reads_left_to_right", "+150 (12)", {"+150 (12)"}, false},
         BidiCase{"right_to_left_mark", "\u200Fabc", {"abc\u200F"}, true}),
     [](const ::testing::TestParamInfo<BidiCase>& param) { return std::string(param.param.name); });
+
+// The shaper mirrors brackets itself: "(" in a right-to-left run (made so by
+// a right-to-left mark, which draws nothing) comes out as the pixels of ")".
+TEST_F(TextRendererTest, TheShaperDrawsBracketsOfRightToLeftRunsMirrored) {
+    auto pixels = [](const std::string& s) {
+        SoftwareTarget target(48, 48);
+        TextRenderer text(target.Renderer());
+        text.Draw(s, TextStyle{32, false, 0, false}, PixelRect{0, 0, 48, 48}, TextAnchor::MiddleCenter, TextPaint{});
+        target.Flush();
+        std::vector<uint32_t> out;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) out.push_back(target.Pixel(x, y));
+        return out;
+    };
+    ASSERT_EQ(Utf8Lines(m_text.Measure("\u200F(", TextStyle{32, false, 0, false}).visualLines),
+              (std::vector<std::string>{"\u200F)"}));
+    const std::vector<uint32_t> closing = pixels(")");
+    EXPECT_NE(pixels("("), closing);
+    EXPECT_EQ(pixels("\u200F("), closing);
+}
 
 TEST_F(TextRendererTest, RightToLeftBlocksAlignToTheOtherSide) {
     const TextBlock& arabic = m_text.Layout("لاعب", TextStyle{20, false, 0, false});
