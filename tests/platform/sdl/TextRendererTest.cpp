@@ -215,7 +215,7 @@ TEST_F(TextRendererTest, TheShaperDrawsBracketsOfRightToLeftRunsMirrored) {
         return out;
     };
     ASSERT_EQ(Utf8Lines(m_text.Measure("\u200F(", TextStyle{32, false, 0, false}).visualLines),
-              (std::vector<std::string>{"\u200F)"}));
+              (std::vector<std::string>{")\u200F"}));
     const std::vector<uint32_t> closing = pixels(")");
     EXPECT_NE(pixels("("), closing);
     EXPECT_EQ(pixels("\u200F("), closing);
