@@ -286,6 +286,8 @@ bool TextLayoutBuilder::Fill(size_t begin, size_t end, int maxW, std::vector<Ran
             // The first word alone is wider than the line.
             best = Cut(ls, std::min(k + 1, end), maxW);
             cut = true;
+            // Blanks after the cut hang at the end of its line, not alone on the next.
+            while (best < end && IsBreakSpace(m_chars[best].cp)) ++best;
         }
         lines.emplace_back(ls, best);
         ls = best;

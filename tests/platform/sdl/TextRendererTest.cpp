@@ -324,6 +324,8 @@ TEST_F(TextRendererTest, KeepsWordsWholeUnlessOneAloneIsWiderThanTheLine) {
     EXPECT_TRUE(cut.wordsCut);
     EXPECT_GE(cut.visualLines.size(), 3u);
     for (int w : cut.lineWidths) EXPECT_LE(w, 60);
+    // Narrower than any letter: a letter a line, and no line of blanks alone.
+    EXPECT_EQ(Utf8Lines(VisualLines(m_text, "ab  cd", 1)), (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
 TEST_F(TextRendererTest, NeverCutsAMarkFromItsLetter) {
