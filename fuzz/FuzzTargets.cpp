@@ -21,6 +21,8 @@
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/RichText.h"
+#include "platform/sdl/SoftwareTarget.h"
+#include "platform/sdl/TextRenderer.h"
 #include "platform/store/SqliteStore.h"
 #include "progression/StoreKeys.h"
 #include "progression/SkinPrices.h"
@@ -195,6 +197,84 @@ void LanguageDataInput(std::string_view bytes) {
     Check(ParseLanguageData(files.persistent[kLanguageDataPath], kept).empty(), "the profile keeps a damaged copy");
 }
 
+namespace {
+
+// What the palette mode draws from: a byte picks one.
+constexpr char32_t kPalette[] = {
+    U'a', U'Z', U'e', U' ', U' ', U'1', U'5', U'0', U'+', U'-', U'(', U')', U'[', U']', U'<', U'>', U'.', U',',
+    U'\n', U'\t', U'\r', U'\0', U'\x01', U'\x1B', U'\x7F', U'\u0085', U'\u00A0', U'\u00E9',
+    U'\u0627', U'\u0644', U'\u0639', U'\u0628', U'\u0646', U'\u0642', U'\u0637', U'\u064B', U'\u0661',
+    U'\u05D0', U'\u05D1', U'\u05B8', U'\u0416', U'\u044F', U'\u4F60', U'\u86C7', U'\u3002', U'\uFF0C',
+    U'\uFF08', U'\uFF09', U'\u300C', U'\u300D', U'\u3000', U'\u0301', U'\u0308', U'\u20DD', U'\u200B',
+    U'\u200C', U'\u200D', U'\u200E', U'\u200F', U'\u061C', U'\u202A', U'\u202B', U'\u202C', U'\u202D',
+    U'\u202E', U'\u2066', U'\u2067', U'\u2068', U'\u2069', U'\u2028', U'\u2029', U'\uFE0F', U'\uFFFD',
+    U'\uFEFF', U'\U0001F40D', U'\U0001F3FD', U'\U00020000',
+};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+}  // namespace
+
+void TextLayoutInput(std::string_view bytes) {
+    // One renderer for the process: the fonts are found and opened once.
+    static SoftwareTarget target(64, 64);
+    static TextRenderer text(target.Renderer(), 64);
+    if (!target.Ok() || !text.HasFonts() || bytes.size() < 4) return;
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    TextStyle style;
+    style.pixelSize = 1 + byte(0) % 48;
+    style.wrapWidth = byte(1) < 64 ? 0 : byte(1) * 2 - 120;
+    style.bold = (byte(2) & 1) != 0;
+    style.richText = (byte(2) & 2) != 0;
+    style.balance = (byte(2) & 4) != 0;
+    const bool palette = (byte(2) & 8) != 0;
+    const auto alignment = static_cast<TextAnchor>(byte(3) % 9);
+    // Labels are short; a long one only makes each run slower.
+    std::string label;
+    for (size_t i = 4; i < bytes.size() && label.size() < 1024; ++i) {
+        if (palette)
+            AppendUtf8(label, kPalette[byte(i) % std::size(kPalette)]);
+        else
+            label.push_back(bytes[i]);
+    }
+
+    const TextMeasure m = text.Measure(label, style);
+    Check(m.visualLines.size() == m.lineWidths.size(), "a line without its width");
+    int widest = 0;
+    for (int w : m.lineWidths) {
+        Check(w >= 0, "a line of negative width");
+        widest = std::max(widest, w);
+        if (style.wrapWidth > 0 && !m.wordsCut) Check(w <= style.wrapWidth, "a line wider than the wrap width");
+    }
+    Check(widest == m.width, "the block is not as wide as its widest line");
+
+    const TextBlock& block = text.Layout(label, style);
+    Check(block.width == m.width && block.height == m.height && block.rightToLeft == m.rightToLeft,
+          "the drawn layout differs from the measured one");
+    const long long rasterized = text.RasterizeCount();
+    text.Draw(label, style, PixelRect{0, 0, 64, 64}, alignment, TextPaint{});
+    Check(text.RasterizeCount() == rasterized, "the same label rasterized again");
+
+    const int fitted = text.FitPixels(label, style, 4, 64, 32);
+    Check(fitted >= std::min(4, style.pixelSize) && fitted <= style.pixelSize, "a fitted size out of its range");
+}
+
 std::span<const FuzzTarget> FuzzTargets() {
     static constexpr std::array kTargets{
         FuzzTarget{"FuzzRichText", RichTextInput},   FuzzTarget{"FuzzSettings", SettingsInput},
@@ -202,6 +282,7 @@ std::span<const FuzzTarget> FuzzTargets() {
         FuzzTarget{"FuzzCommandLine", CommandLineInput}, FuzzTarget{"FuzzSkinPrices", SkinPricesInput},
         FuzzTarget{"FuzzEventLog", EventLogInput},
         FuzzTarget{"FuzzStoredDay", StoredDayInput},  FuzzTarget{"FuzzLanguageData", LanguageDataInput},
+        FuzzTarget{"FuzzTextLayout", TextLayoutInput},
     };
     return kTargets;
 }

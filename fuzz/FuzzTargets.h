@@ -33,6 +33,14 @@ void EventLogInput(std::string_view bytes);
 // The bytes as the profile's copy of the language data, read as the game starts.
 void LanguageDataInput(std::string_view bytes);
 
+// The bytes as a label: the first bytes choose its size, wrap width, weight,
+// colour tags and balance, the rest is either raw UTF-8 or, byte by byte,
+// characters picked from a palette of scripts (Arabic, Hebrew, Latin,
+// Chinese, digits, brackets), bidirectional marks and embeddings, combining
+// marks, joiners, blanks, tabs, line breaks and control characters. Laid
+// out, measured, fitted and drawn by the text renderer.
+void TextLayoutInput(std::string_view bytes);
+
 struct FuzzTarget {
     std::string_view name;  // the harness and its corpus folder: "FuzzRichText"
     void (*run)(std::string_view bytes);

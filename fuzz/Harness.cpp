@@ -16,6 +16,10 @@ void (*g_run)(std::string_view bytes) = nullptr;
 
 }  // namespace
 
+// fontconfig keeps what it read of the system's fonts for the whole process
+// (the text layout's harness finds its fonts through it): not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     hs::fuzz::SilenceLog();
     for (const hs::fuzz::FuzzTarget& target : hs::fuzz::FuzzTargets())

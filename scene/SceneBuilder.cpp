@@ -58,6 +58,11 @@ UIText& SceneBuilder::AddText(SceneObject& o, std::string text, float size, Text
     return t;
 }
 
+void SceneBuilder::FitCaption(UIText& text) {
+    text.fit = true;
+    text.minFontSize = text.fontSize * kMinCaptionShare;
+}
+
 UIImage& SceneBuilder::Picture(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset,
                                SpritePtr sprite) {
     SceneObject& o = UiObject(std::move(name), &parent);
@@ -158,6 +163,7 @@ SceneObject& SceneBuilder::PopUpCard(SceneObject& popUp, float y, Vector2 size, 
     SceneObject& t = Anchored(card.transform, "Title", {0.5f, titleY}, {size.x - 100.0f, 130.0f});
     title = &AddText(t, std::move(titleText), titleSize, TextAnchor::MiddleCenter, titleColor);
     title->bold = true;
+    FitCaption(*title);
     return card;
 }
 
@@ -172,6 +178,7 @@ CaptionedButton SceneBuilder::AddButton(Transform& parent, std::string name, Vec
     label.GetComponent<RectTransform>()->Stretch();
     UIText& text = AddText(label, std::move(caption), captionSize, TextAnchor::MiddleCenter, Palette::Label);
     text.bold = true;
+    FitCaption(text);
     return {button, text};
 }
 
@@ -181,6 +188,7 @@ Button& SceneBuilder::OfferButton(Transform& parent, std::string name, Vector2 a
     Button& b = AddButton(parent, std::move(name), anchor, {340.0f, 190.0f}, look, "", 44.0f).button;
     SceneObject& cap = Anchored(b.GetTransform(), "Caption", {0.5f, 0.73f}, {310.0f, 56.0f});
     caption = &AddText(cap, std::move(captionText), 38.0f, TextAnchor::MiddleCenter, Palette::Label);
+    FitCaption(*caption);
     SceneObject& val = Anchored(b.GetTransform(), "Value", {0.5f, 0.31f}, {310.0f, 72.0f});
     value = &AddText(val, "+0", 56.0f, TextAnchor::MiddleCenter, Palette::Label);
     value->bold = true;

@@ -90,6 +90,10 @@ public:
     SceneObject& Anchored(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset,
                           Vector2 pivot);
     UIText& AddText(SceneObject& o, std::string text, float size, TextAnchor align, Color color);
+    // Marks a caption as one that shrinks to fit its rectangle (every
+    // language's words must fit the same button), down to kMinCaptionShare of its size.
+    static void FitCaption(UIText& text);
+    static constexpr float kMinCaptionShare = 0.5f;
     // A picture on a screen, centred `offset` from its anchor.
     UIImage& Picture(Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 offset,
                      SpritePtr sprite);

@@ -72,6 +72,7 @@ SceneObject& StateButton(Prefab& t, SceneObject& card, std::string name, Look lo
     text.bold = true;
     text.color = Palette::Label;
     text.wrap = false;
+    SceneBuilder::FitCaption(text);
     if (captionText) *captionText = &text;
     return o;
 }
@@ -86,6 +87,7 @@ SceneObject& SocialButton(Prefab& t, SceneObject& card, std::string name, Look l
     free.anchorMax = {1.0f, 1.0f};
     free.anchoredPosition.y = -4.0f;
     freeText->fontSize = 48.0f;
+    SceneBuilder::FitCaption(*freeText);
     SceneObject& count = t.AddChild(o, "Times");
     auto& rt = count.AddComponent<RectTransform>();
     rt.anchorMin = {0.0f, 0.0f};

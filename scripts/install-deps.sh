@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libfontconfig1-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libfontconfig1-dev libfribidi-dev libunibreak-dev libharfbuzz-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
 )

@@ -52,6 +52,11 @@ public:
     bool wrap = true;        // wrap at the rectangle's width
     bool bold = false;
     Color outline = Color::Clear();  // a dark rim keeps labels readable over the field
+    // A caption that must fit its rectangle in every language: drawn smaller,
+    // down to minFontSize (canvas units), until its lines are no taller and
+    // no wider than the rectangle and no word is cut.
+    bool fit = false;
+    float minFontSize = 24.0f;
 };
 
 }  // namespace hs

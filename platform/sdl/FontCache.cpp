@@ -13,20 +13,11 @@ constexpr int kProbeSize = 16;
 constexpr int kMaxPixelSize = 1024;
 
 void ApplyScript(TTF_Font* font, TextScript script) {
-    switch (script) {
-        case TextScript::Arabic:
-            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-            TTF_SetFontScriptName(font, "Arab");
-            break;
-        case TextScript::Hebrew:
-            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-            TTF_SetFontScriptName(font, "Hebr");
-            break;
-        case TextScript::Default:
-            TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-            TTF_SetFontScriptName(font, "Zzzz");  // unknown: the shaper guesses
-            break;
-    }
+    TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    char name[5] = {'Z', 'z', 'z', 'z', 0};  // unknown: the shaper guesses
+    if (script.tag != 0)
+        for (int i = 0; i < 4; ++i) name[i] = static_cast<char>((script.tag >> (24 - 8 * i)) & 0xFF);
+    TTF_SetFontScriptName(font, name);
 }
 }  // namespace
 

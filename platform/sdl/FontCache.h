@@ -13,8 +13,14 @@
 
 namespace hs {
 
-// How a run of text is shaped.
-enum class TextScript : uint8_t { Default, Arabic, Hebrew };
+// How a run of text is shaped: its script as an ISO 15924 tag packed in four
+// bytes ('Arab', 'Latn', 'Hani'; 0 when unknown, the shaper then guesses) and
+// its direction.
+struct TextScript {
+    uint32_t tag = 0;
+    bool rightToLeft = false;
+    bool operator==(const TextScript&) const = default;
+};
 
 class FontCache {
 public:
@@ -28,7 +34,7 @@ public:
 
     // Fallback face `face` at `pixelSize`, set up for `script`; null when the
     // face cannot be opened. Pointers stay valid until Trim().
-    TTF_Font* Get(size_t face, int pixelSize, bool bold, TextScript script = TextScript::Default);
+    TTF_Font* Get(size_t face, int pixelSize, bool bold, TextScript script = {});
     // Whether `face` draws `ch`.
     bool Provides(size_t face, char32_t ch, bool bold);
     // The first face that draws `ch`; the first face when none does.
@@ -42,7 +48,7 @@ private:
     struct Slot {
         TTF_Font* font = nullptr;
         uint64_t lastUse = 0;
-        TextScript script = TextScript::Default;
+        TextScript script;
         bool failed = false;
     };
     static uint64_t Key(size_t face, int pixelSize, bool bold) {

@@ -565,12 +565,19 @@ void SdlRenderer::DrawText(const UIText& text, const RectTransform& rt, Color mo
     const float pixels = text.fontSize * Screen::CanvasScale() * rt.CanvasScale();
     const int px = std::min(static_cast<int>(std::lround(pixels)), kMaxTextPixels);
     if (px < 1) return;
-    const int wrap = text.wrap ? std::max(1, static_cast<int>(std::floor(area.w + 0.5f))) : 0;
-    const TextStyle style{px, text.bold, wrap, text.richText};
+    const int boxW = std::max(1, static_cast<int>(std::floor(area.w + 0.5f)));
+    const int wrap = text.wrap ? boxW : 0;
+    const bool centred = static_cast<int>(text.alignment) % 3 == 1;
+    TextStyle style{px, text.bold, wrap, text.richText, centred && wrap > 0};
+    if (text.fit) {
+        const int floorPx = static_cast<int>(std::lround(text.minFontSize * Screen::CanvasScale() * rt.CanvasScale()));
+        style.pixelSize = m_text.FitPixels(text.text, style, floorPx, boxW,
+                                           std::max(1, static_cast<int>(std::floor(area.h + 0.5f))));
+    }
     if (m_record) {
         Note(text.Object(), DrawnElement::Kind::Text, area, false);
         m_record->back().textRect = TextRenderer::PlaceBlock(m_text.Layout(text.text, style), area, text.alignment);
-        m_record->back().fontPixels = px;
+        m_record->back().fontPixels = style.pixelSize;
     }
     if (ClippedAway(area)) return;
     TextPaint paint;

@@ -18,6 +18,23 @@ constexpr int kMaxPixelSize = 1024;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// The most sizes FitPixels remembers before it starts afresh: a few times the
+// labels of every screen at every window shape.
+constexpr size_t kMaxFits = 4096;
+
+size_t HashStyle(size_t h, const TextStyle& style) {
+    auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    mix(static_cast<size_t>(style.pixelSize));
+    mix(static_cast<size_t>(style.wrapWidth));
+    mix((style.bold ? 1u : 0u) | (style.richText ? 2u : 0u) | (style.balance ? 4u : 0u));
+    return h;
+}
+
+std::vector<RichSpan> SpansOf(std::string_view text, const TextStyle& style) {
+    if (style.richText) return RichText::Parse(text);
+    return {RichSpan{std::string(text), std::nullopt}};
+}
+
 // A start along one axis: at the start of the room, centred in it, or at its end.
 float Place(float start, float room, float size, int where) {
     return where == 0 ? start : where == 1 ? start + (room - size) * 0.5f : start + room - size;
@@ -26,11 +43,13 @@ float Place(float start, float room, float size, int where) {
 }  // namespace
 
 size_t TextRenderer::KeyHash::operator()(const Key& k) const {
-    size_t h = std::hash<std::string>{}(k.text);
-    auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
-    mix(static_cast<size_t>(k.style.pixelSize));
-    mix(static_cast<size_t>(k.style.wrapWidth));
-    mix((k.style.bold ? 1u : 0u) | (k.style.richText ? 2u : 0u));
+    return HashStyle(std::hash<std::string>{}(k.text), k.style);
+}
+
+size_t TextRenderer::FitKeyHash::operator()(const FitKey& k) const {
+    size_t h = HashStyle(std::hash<std::string>{}(k.text), k.style);
+    h ^= (static_cast<size_t>(k.minPixels) << 40) ^ (static_cast<size_t>(k.width) << 20) ^
+         static_cast<size_t>(k.height);
     return h;
 }
 
@@ -44,6 +63,7 @@ bool TextRenderer::HasFonts() const { return m_fonts->HasFonts(); }
 void TextRenderer::Clear() {
     m_index.clear();
     m_lru.clear();
+    m_fits.clear();
 }
 
 const TextBlock& TextRenderer::Layout(std::string_view text, const TextStyle& style) {
@@ -68,15 +88,69 @@ const TextBlock& TextRenderer::Layout(std::string_view text, const TextStyle& st
 TextBlock TextRenderer::Build(std::string_view text, const TextStyle& style) {
     m_fonts->Trim();
     if (!m_fonts->HasFonts()) return {};
-    std::vector<RichSpan> spans;
-    if (style.richText)
-        spans = RichText::Parse(text);
-    else
-        spans.push_back({std::string(text), std::nullopt});
     TextLayoutBuilder builder(*m_fonts, style);
-    TextBlock block = builder.Build(spans, m_renderer);
+    TextBlock block = builder.Build(SpansOf(text, style), m_renderer);
     m_rasterized += builder.RasterizeCount();
     return block;
+}
+
+TextMeasure TextRenderer::Measure(std::string_view text, const TextStyle& style) {
+    ++m_measured;
+    m_fonts->Trim();
+    if (!m_fonts->HasFonts()) return {};
+    TextStyle s = style;
+    s.pixelSize = std::clamp(style.pixelSize, 1, kMaxPixelSize);
+    s.wrapWidth = std::max(style.wrapWidth, 0);
+    TextLayoutBuilder builder(*m_fonts, s);
+    return builder.Measure(SpansOf(text, s));
+}
+
+bool TextRenderer::Fits(std::string_view text, const TextStyle& style, int width, int height) {
+    const TextMeasure m = Measure(text, style);
+    return m.width <= width && m.height <= height && !m.wordsCut;
+}
+
+int TextRenderer::FitPixels(std::string_view text, const TextStyle& style, int minPixels, int width, int height) {
+    const int top = std::clamp(style.pixelSize, 1, kMaxPixelSize);
+    const int floor = std::clamp(minPixels, 1, top);
+    m_fitProbe.text.assign(text);
+    m_fitProbe.style = style;
+    m_fitProbe.style.pixelSize = top;
+    m_fitProbe.minPixels = floor;
+    m_fitProbe.width = width;
+    m_fitProbe.height = height;
+    auto it = m_fits.find(m_fitProbe);
+    if (it != m_fits.end()) return it->second;
+    // Most labels fit as they are; the rest are searched by halves, the
+    // largest size that fits kept (a smaller size never needs more room).
+    TextStyle s = m_fitProbe.style;
+    int found = floor;
+    if (Fits(text, s, width, height)) {
+        found = top;
+    } else {
+        int lo = floor;  // the answer when nothing between fits
+        int hi = top - 1;
+        while (lo <= hi) {
+            const int mid = lo + (hi - lo) / 2;
+            s.pixelSize = mid;
+            if (Fits(text, s, width, height)) {
+                found = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+    }
+    if (m_fits.size() >= kMaxFits) m_fits.clear();
+    m_fits.emplace(m_fitProbe, found);
+    return found;
+}
+
+TextAnchor TextRenderer::Mirrored(TextAnchor alignment, bool rightToLeft) {
+    if (!rightToLeft) return alignment;
+    const int index = static_cast<int>(alignment);
+    const int column = index % 3;
+    return static_cast<TextAnchor>(index - column + (2 - column));
 }
 
 void TextRenderer::Draw(std::string_view text, const TextStyle& style, const PixelRect& area, TextAnchor alignment,
@@ -87,7 +161,7 @@ void TextRenderer::Draw(std::string_view text, const TextStyle& style, const Pix
 }
 
 PixelRect TextRenderer::PlaceBlock(const TextBlock& block, const PixelRect& area, TextAnchor alignment) {
-    const int index = static_cast<int>(alignment);
+    const int index = static_cast<int>(Mirrored(alignment, block.rightToLeft));
     const int column = index % 3;  // left, centre, right
     const int row = index / 3;     // upper, middle, lower
     const float bw = static_cast<float>(block.width);
@@ -99,7 +173,7 @@ PixelRect TextRenderer::PlaceBlock(const TextBlock& block, const PixelRect& area
 void TextRenderer::DrawBlock(const TextBlock& block, int pixelSize, const PixelRect& area, TextAnchor alignment,
                              const TextPaint& paint) {
     if (block.pieces.empty()) return;
-    const int column = static_cast<int>(alignment) % 3;
+    const int column = static_cast<int>(Mirrored(alignment, block.rightToLeft)) % 3;
     const float bw = static_cast<float>(block.width);
     const PixelRect placed = PlaceBlock(block, area, alignment);
     const int ox = static_cast<int>(placed.x);

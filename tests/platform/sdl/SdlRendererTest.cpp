@@ -549,6 +549,67 @@ TEST(SdlRendererText, DrawsALabelInsideItsRectangle) {
     Screen::height = oldH;
 }
 
+// A label that fits itself, as the renderer draws it: the size it was laid
+// out at and where its block went in its 400 x 150 pixel box.
+TEST(SdlRendererText, FitsLabelsThatAskAndMirrorsRightToLeftOnes) {
+    struct FitCase {
+        const char* name;
+        std::string text;
+        bool fit;
+        TextAnchor alignment;
+        int minPixels;  // the size laid out at, inclusive range
+        int maxPixels;
+        bool inside;    // the block within the box
+        bool atRight;   // the block against the box's right edge
+    };
+    const std::vector<FitCase> cases{
+        {"short_caption_keeps_its_size", "Score", true, TextAnchor::MiddleCenter, 50, 50, true, false},
+        {"long_caption_shrinks", "Wachstumsbeschleunigung aktivieren", true, TextAnchor::MiddleCenter, 25, 49, true,
+         false},
+        {"long_label_that_does_not_fit_itself", "Wachstumsbeschleunigung aktivieren", false, TextAnchor::MiddleCenter,
+         50, 50, false, false},
+        {"arabic_aligned_left_goes_right", "لاعب 12", false, TextAnchor::MiddleLeft, 50, 50, true, true},
+    };
+    const int oldW = Screen::width;
+    const int oldH = Screen::height;
+    Screen::width = 562;  // half a pixel per canvas unit
+    Screen::height = 1002;
+    SoftwareTarget target(562, 1002);
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    SdlRenderer renderer(target.Renderer());
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Transform& canvas = AddCanvas(scene);
+        SceneObject& label = AddElement(scene, canvas, {800, 300});
+        auto& text = label.AddComponent<UIText>();
+        text.text = c.text;
+        text.fontSize = 100;
+        text.bold = true;
+        text.alignment = c.alignment;
+        text.fit = c.fit;
+        text.minFontSize = 50;
+        std::vector<SdlRenderer::DrawnElement> drawn;
+        renderer.RecordInto(&drawn);
+        renderer.Draw(scene);
+        renderer.RecordInto(nullptr);
+        if (!renderer.Text().HasFonts()) break;
+        ASSERT_EQ(drawn.size(), 1u);
+        const SdlRenderer::DrawnElement& d = drawn[0];
+        EXPECT_GE(d.fontPixels, c.minPixels);
+        EXPECT_LE(d.fontPixels, c.maxPixels);
+        const bool inside = d.textRect.x >= d.rect.x && d.textRect.y >= d.rect.y &&
+                            d.textRect.x + d.textRect.w <= d.rect.x + d.rect.w + 0.5f &&
+                            d.textRect.y + d.textRect.h <= d.rect.y + d.rect.h + 0.5f;
+        EXPECT_EQ(inside, c.inside);
+        if (c.atRight) {
+            EXPECT_NEAR(d.textRect.x + d.textRect.w, d.rect.x + d.rect.w, 1.0f);
+        }
+    }
+    Screen::width = oldW;
+    Screen::height = oldH;
+}
+
 // What the layout check reads: each element where it was drawn, in order;
 // nothing at all while recording is off.
 TEST(SdlRendererRecording, NotesEachElementWhereItWasDrawn) {
