@@ -2,6 +2,8 @@
 
 #include "scene/SceneBuilder.h"
 #include "scene/SceneParts.h"
+#include "screens/DesktopKit.h"
+#include "screens/GUiManager.h"
 
 namespace hs {
 
@@ -30,6 +32,9 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildSound(b);
     BuildMatchManager(b);
     BuildBindings(b);
+    // Every caption that takes the player's language shrinks into its box when its words run long.
+    for (UIText* t : b.gui->Captions()) SceneBuilder::FitCaption(*t);
+    for (UIText* t : b.out.desktopKit->Captions()) SceneBuilder::FitCaption(*t);
     return b.out;
 }
 

@@ -50,12 +50,12 @@ void BuildBoosterRow(SceneBuilder& b, SceneObject& card, const BoosterRow& r) {
     SceneObject& title = b.Anchored(row.transform, "Title", {0.0f, 1.0f}, {560.0f, 70.0f}, {220.0f, -40.0f});
     r.titleText = &b.AddText(title, r.title, 52.0f, TextAnchor::MiddleLeft, Palette::Title);
     r.titleText->bold = true;
-    SceneObject& effect = b.Anchored(row.transform, "Effect", {0.0f, 1.0f}, {560.0f, 60.0f}, {220.0f, -118.0f});
+    SceneObject& effect = b.Anchored(row.transform, "Effect", {0.0f, 1.0f}, {560.0f, 100.0f}, {220.0f, -112.0f});
     r.effectText = &b.AddText(effect, r.effect, 42.0f, TextAnchor::MiddleLeft, Palette::Caption);
 
     // Buy for coins, at the left; get it with a video, at the right, the day's count under it.
-    CaptionedButton buy = b.AddButton(row.transform, "Buy", {0.27f, 0.0f}, {330.0f, 120.0f}, Palette::OrangeButton,
-                                      std::to_string(GUiManager::kBoosterPrice), 52.0f, {0.0f, 132.0f});
+    CaptionedButton buy = b.AddButton(row.transform, "Buy", {0.27f, 0.0f}, {300.0f, 120.0f}, Palette::OrangeButton,
+                                      std::to_string(GUiManager::kBoosterPrice), 52.0f, {0.0f, 140.0f});
     b.Picture(buy.button.GetTransform(), "Coin", {0.0f, 0.5f}, {70.0f, 70.0f}, {60.0f, 0.0f}, Art::Icon("coin", 70));
     RectTransform& priceRect = *buy.caption.Object().GetComponent<RectTransform>();
     priceRect.sizeDelta = {-120.0f, 0.0f};
@@ -63,8 +63,8 @@ void BuildBoosterRow(SceneBuilder& b, SceneObject& card, const BoosterRow& r) {
     r.buy = &buy.button.Object();
     r.price = &buy.caption;
     r.buyButton = &buy.button;
-    CaptionedButton video = b.AddButton(row.transform, "Video", {0.73f, 0.0f}, {330.0f, 120.0f},
-                                        Palette::GreenButton, "观看视频", 42.0f, {0.0f, 132.0f});
+    CaptionedButton video = b.AddButton(row.transform, "Video", {0.73f, 0.0f}, {360.0f, 120.0f},
+                                        Palette::GreenButton, "观看视频", 42.0f, {0.0f, 140.0f});
     b.Picture(video.button.GetTransform(), "Icon", {0.0f, 0.5f}, {62.0f, 62.0f}, {52.0f, 0.0f},
               Art::Icon("video", 62));
     RectTransform& captionRect = *video.caption.Object().GetComponent<RectTransform>();
@@ -75,8 +75,9 @@ void BuildBoosterRow(SceneBuilder& b, SceneObject& card, const BoosterRow& r) {
     r.videoCaption = &video.caption;
     r.videoButton = &video.button;
     SceneObject& count =
-        b.Anchored(row.transform, "Times", {0.73f, 0.0f}, {330.0f, 52.0f}, {0.0f, 12.0f}, {0.5f, 0.0f});
+        b.Anchored(row.transform, "Times", {0.73f, 0.0f}, {400.0f, 80.0f}, {0.0f, 0.0f}, {0.5f, 0.0f});
     r.videoCount = &b.AddText(count, "剩余（0/3)", 38.0f, TextAnchor::MiddleCenter, Palette::LabelFaded);
+    SceneBuilder::FitCaption(*r.videoCount);  // its words change with the day's count and the language
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void BuildDoubleXpOffer(SceneBuilder& b, SceneObject& card) {
     gui.earnedXPTxtOnDoublePopup =
         &b.AddText(gained, "+0 经验", 64.0f, TextAnchor::MiddleLeft, Palette::ExperienceText);
     gui.earnedXPTxtOnDoublePopup->bold = true;
+    SceneBuilder::FitCaption(*gui.earnedXPTxtOnDoublePopup);  // the amount and the word for experience
     b.out.doubleYesButton = &b.OfferButton(offer.transform, "YesDouble", {0.27f, 0.33f}, Palette::OrangeButton,
                                            "看视频 双倍", gui.doubleXPTxt, gui.yesDoubleXpTxt);
     b.out.doubleYesButton->Object().AddComponent<ADGGType>();

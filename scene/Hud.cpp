@@ -18,21 +18,21 @@ namespace {
 // The scores at the upper left and the top five at the upper right.
 void BuildScores(SceneBuilder& b, SceneObject& hud) {
     GUiManager& gui = *b.gui;
-    SceneObject& scoreBox = b.Anchored(hud.transform, "ScoreBox", {0.0f, 1.0f}, {420.0f, 150.0f}, {40.0f, -50.0f});
+    SceneObject& scoreBox = b.Anchored(hud.transform, "ScoreBox", {0.0f, 1.0f}, {520.0f, 200.0f}, {40.0f, -50.0f});
     scoreBox.AddComponent<UIImage>().sprite =
-        Art::RoundedBox(420, 150, 40, Palette::HudPanel, Palette::HudPanelRim, 3.0f);
+        Art::RoundedBox(520, 200, 40, Palette::HudPanel, Palette::HudPanelRim, 3.0f);
     scoreBox.GetComponent<UIImage>()->raycastTarget = false;
     // Each line its caption at the left, its number at the right.
     SceneObject& lengthCaption =
-        b.Anchored(scoreBox.transform, "LengthCaption", {0.06f, 0.68f}, {190.0f, 70.0f}, {}, {0.0f, 0.5f});
-    gui.lengthTxt = &b.AddText(lengthCaption, "长度", 38.0f, TextAnchor::MiddleLeft, Palette::Caption);
-    SceneObject& score = b.Anchored(scoreBox.transform, "Score", {0.52f, 0.68f}, {190.0f, 70.0f}, {}, {0.0f, 0.5f});
+        b.Anchored(scoreBox.transform, "LengthCaption", {0.05f, 0.72f}, {290.0f, 96.0f}, {}, {0.0f, 0.5f});
+    gui.lengthTxt = &b.AddText(lengthCaption, "长度", 40.0f, TextAnchor::MiddleLeft, Palette::Caption);
+    SceneObject& score = b.Anchored(scoreBox.transform, "Score", {0.63f, 0.72f}, {170.0f, 96.0f}, {}, {0.0f, 0.5f});
     gui.scoreInGameTxt = &b.AddText(score, "0", 56.0f, TextAnchor::MiddleLeft, Palette::Label);
     gui.scoreInGameTxt->bold = true;
     SceneObject& bestCaption =
-        b.Anchored(scoreBox.transform, "BestCaption", {0.06f, 0.28f}, {190.0f, 50.0f}, {}, {0.0f, 0.5f});
-    gui.scoreTxt = &b.AddText(bestCaption, "最高", 36.0f, TextAnchor::MiddleLeft, Palette::Caption);
-    SceneObject& best = b.Anchored(scoreBox.transform, "Best", {0.52f, 0.28f}, {190.0f, 50.0f}, {}, {0.0f, 0.5f});
+        b.Anchored(scoreBox.transform, "BestCaption", {0.05f, 0.25f}, {290.0f, 90.0f}, {}, {0.0f, 0.5f});
+    gui.scoreTxt = &b.AddText(bestCaption, "最高", 40.0f, TextAnchor::MiddleLeft, Palette::Caption);
+    SceneObject& best = b.Anchored(scoreBox.transform, "Best", {0.63f, 0.25f}, {170.0f, 90.0f}, {}, {0.0f, 0.5f});
     gui.maxScoreInGameTxt = &b.AddText(best, "0", 40.0f, TextAnchor::MiddleLeft, Palette::Highlight);
 
     SceneObject& boardPanel =
@@ -101,7 +101,7 @@ void BuildBooster(SceneBuilder& b, SceneObject& hud, const Booster& booster) {
     booster.button = &back.AddComponent<Button>();
     // Its name over it.
     SceneObject& name = b.UiObject("Name", &hud.transform);
-    name.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {180.0f, 50.0f}, {booster.x, 597.0f});
+    name.GetComponent<RectTransform>()->AnchorCentered({1.0f, 0.0f}, {180.0f, 50.0f}, {booster.x, 628.0f});
     booster.captionText = &b.AddText(name, booster.caption, 38.0f, TextAnchor::MiddleCenter, Palette::Label);
     booster.captionText->bold = true;
     booster.captionText->outline = Palette::LabelOutline;

@@ -110,15 +110,15 @@ void BuildLogo(SceneBuilder& b, SceneObject& face) {
 void BuildBestAndSkin(SceneBuilder& b, SceneObject& face) {
     GUiManager& gui = *b.gui;
     const Skin& skin = b.skinArt.defaultSkin;
-    SceneObject& best = b.Anchored(face.transform, "BestScore", kBottom, {500.0f, 80.0f}, {0.0f, 162.0f});
+    SceneObject& best = b.Anchored(face.transform, "BestScore", kBottom, {620.0f, 80.0f}, {0.0f, 162.0f});
     auto& backing = best.AddComponent<UIImage>();
-    backing.sprite = Art::RoundedBox(500, 80, 40, Palette::PanelDim, Palette::RimLight, 2.0f);
+    backing.sprite = Art::RoundedBox(620, 80, 40, Palette::PanelDim, Palette::RimLight, 2.0f);
     backing.raycastTarget = false;
     SceneObject& bestCaption =
-        b.Anchored(best.transform, "Caption", {0.5f, 0.5f}, {250.0f, 70.0f}, {-10.0f, 0.0f}, {1.0f, 0.5f});
+        b.Anchored(best.transform, "Caption", {0.5f, 0.5f}, {320.0f, 70.0f}, {30.0f, 0.0f}, {1.0f, 0.5f});
     gui.bestScoreTxt = &b.AddText(bestCaption, "最高长度", 46.0f, TextAnchor::MiddleRight, Palette::Caption);
     SceneObject& bestValue =
-        b.Anchored(best.transform, "Value", {0.5f, 0.5f}, {250.0f, 70.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
+        b.Anchored(best.transform, "Value", {0.5f, 0.5f}, {220.0f, 70.0f}, {50.0f, 0.0f}, {0.0f, 0.5f});
     gui.higheScoreEndGameTxt = &b.AddText(bestValue, "0", 52.0f, TextAnchor::MiddleLeft, Palette::Highlight);
     gui.higheScoreEndGameTxt->bold = true;
 
@@ -160,7 +160,8 @@ void BuildNameField(SceneBuilder& b, SceneObject& actions) {
 }
 
 // A wide menu button with an icon at its left and the caption in the room
-// right of it, centred `center` above the box's bottom middle.
+// right of it, centred `center` above the box's bottom middle. The caption
+// keeps clear of the rims, where badges may sit.
 CaptionedButton MenuButton(SceneBuilder& b, SceneObject& actions, std::string name, Vector2 center, Vector2 size,
                            Look look, std::string caption, float captionSize, const char* icon, float iconSize,
                            float iconX) {
@@ -173,7 +174,7 @@ CaptionedButton MenuButton(SceneBuilder& b, SceneObject& actions, std::string na
     label.anchorMin = {0.0f, 0.0f};
     label.anchorMax = {1.0f, 1.0f};
     label.pivot = {0.5f, 0.5f};
-    label.sizeDelta = {-left - 16.0f, 0.0f};
+    label.sizeDelta = {-left - 16.0f, -30.0f};
     label.anchoredPosition = {(left - 16.0f) * 0.5f, 0.0f};
     return made;
 }
@@ -186,12 +187,12 @@ void BuildMenuButtons(SceneBuilder& b, SceneObject& actions) {
     b.out.startButton = &start.button;
     gui.playTxt = &start.caption;
 
-    const Vector2 wide{380.0f, 140.0f};
-    CaptionedButton skins = MenuButton(b, actions, "SkinsButton", {-220.0f, 346.0f}, wide, Palette::BlueButton,
+    const Vector2 wide{460.0f, 140.0f};
+    CaptionedButton skins = MenuButton(b, actions, "SkinsButton", {-240.0f, 366.0f}, wide, Palette::BlueButton,
                                        "皮肤", 54.0f, "skins", 90.0f, 70.0f);
     b.out.skinsButton = &skins.button;
     gui.skinTxt = &skins.caption;
-    CaptionedButton boosters = MenuButton(b, actions, "BoostersButton", {220.0f, 346.0f}, wide,
+    CaptionedButton boosters = MenuButton(b, actions, "BoostersButton", {240.0f, 366.0f}, wide,
                                           Palette::PurpleButton, "道具", 54.0f, "boosters", 90.0f, 70.0f);
     b.out.boostersButton = &boosters.button;
     gui.boosterTxt = &boosters.caption;
@@ -200,18 +201,19 @@ void BuildMenuButtons(SceneBuilder& b, SceneObject& actions) {
     gui.ghostBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-20.0f, 14.0f}, "ghost");
     gui.growBoosterCountTxtInMain = &b.CountBadge(boostersAt, {1.0f, 1.0f}, {-110.0f, 14.0f}, "grow");
 
-    const Vector2 offer{380.0f, 120.0f};
-    CaptionedButton freeCoin = MenuButton(b, actions, "FreeCoinButton", {-220.0f, 156.0f}, offer,
+    // The bigger start's caption is the menu's longest in every language but
+    // Chinese, so its button takes the larger share of the row.
+    CaptionedButton freeCoin = MenuButton(b, actions, "FreeCoinButton", {-310.0f, 176.0f}, {340.0f, 170.0f},
                                           Palette::OrangeButton, "免费金币", 46.0f, "video", 76.0f, 58.0f);
     b.out.freeCoinButton = &freeCoin.button;
     freeCoin.button.Object().AddComponent<ADGGType>();
     freeCoin.button.Object().AddComponent<CanvasGroup>();  // faded while the free coins cool down
     b.ads->freeCoin_But = &freeCoin.button.Object();
-    SceneObject& cooldown = b.Anchored(actions.transform, "freeCashTime_Text", kBottom, {380.0f, 94.0f}, {-220.0f, 0.0f});
+    SceneObject& cooldown = b.Anchored(actions.transform, "freeCashTime_Text", kBottom, {340.0f, 84.0f}, {-310.0f, 0.0f});
     b.ads->freeCashTime_Text = &b.AddText(cooldown, "", 36.0f, TextAnchor::MiddleCenter, Palette::Caption);
     cooldown.SetActive(false);
     gui.freeGoldTxt = &freeCoin.caption;
-    CaptionedButton bigger = MenuButton(b, actions, "CertainStartButton", {220.0f, 156.0f}, offer,
+    CaptionedButton bigger = MenuButton(b, actions, "CertainStartButton", {180.0f, 176.0f}, {600.0f, 170.0f},
                                         Palette::OrangeButton, "大体型开局", 46.0f, "video", 76.0f, 58.0f);
     b.out.biggerStartButton = &bigger.button;
     gui.moreLargeTxt = &bigger.caption;

@@ -28,8 +28,8 @@ void BuildReachedLevel(SceneBuilder& b, SceneObject& card) {
                               b.skinArt.defaultSkin.Kafa);
     gui.earnedSkinImage = &skin;
     // A child of the skin's picture: it shows exactly when a skin was unlocked.
-    SceneObject& unlocked = b.Anchored(skin.GetTransform(), "unLockSkinDec", {0.5f, 0.0f}, {760.0f, 64.0f},
-                                       {-left, -110.0f});
+    SceneObject& unlocked = b.Anchored(skin.GetTransform(), "unLockSkinDec", {0.5f, 0.0f}, {760.0f, 100.0f},
+                                       {-left, -120.0f});
     gui.unLockSkinDec = &b.AddText(unlocked, "升级解锁了新皮肤！", 44.0f, TextAnchor::MiddleCenter, Palette::Highlight);
     gui.unLockSkinDec->bold = true;
     gui.reachedXpLevelText = &b.NumberDisc(card.transform, "LevelBadge", "Level", at, 150.0f, {150.0f, -40.0f},
@@ -40,14 +40,14 @@ void BuildReachedLevel(SceneBuilder& b, SceneObject& card) {
 void BuildLevelReward(SceneBuilder& b, SceneObject& card) {
     GUiManager& gui = *b.gui;
     // "Reward" at the left, then the coin and the amount.
-    SceneObject& reward = b.Anchored(card.transform, "Reward", {0.5f, 0.47f}, {660.0f, 100.0f}, {-60.0f, 0.0f});
-    SceneObject& caption = b.Anchored(reward.transform, "Caption", {0.0f, 0.5f}, {220.0f, 100.0f}, {0.0f, 0.0f},
+    SceneObject& reward = b.Anchored(card.transform, "Reward", {0.5f, 0.47f}, {720.0f, 100.0f}, {-40.0f, 0.0f});
+    SceneObject& caption = b.Anchored(reward.transform, "Caption", {0.0f, 0.5f}, {280.0f, 100.0f}, {0.0f, 0.0f},
                                       {0.0f, 0.5f});
     gui.rewardTxt = &b.AddText(caption, "奖励", 48.0f, TextAnchor::MiddleRight, Palette::Caption);
-    b.Picture(reward.transform, "Coin", {0.0f, 0.5f}, {84.0f, 84.0f}, {290.0f, 0.0f}, Art::Icon("coin", 84));
-    SceneObject& rv = b.Anchored(reward.transform, "Value", {0.0f, 0.5f}, {240.0f, 100.0f}, {398.0f, 0.0f}, {0.0f, 0.5f});
+    b.Picture(reward.transform, "Coin", {0.0f, 0.5f}, {84.0f, 84.0f}, {326.0f, 0.0f}, Art::Icon("coin", 84));
+    SceneObject& rv = b.Anchored(reward.transform, "Value", {0.0f, 0.5f}, {240.0f, 100.0f}, {438.0f, 0.0f}, {0.0f, 0.5f});
     SceneObject& plus = b.UiObject("Plus", &reward.transform);
-    plus.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {60.0f, 100.0f}, {364.0f, 0.0f});
+    plus.GetComponent<RectTransform>()->AnchorCentered({0.0f, 0.5f}, {60.0f, 100.0f}, {404.0f, 0.0f});
     gui.rewardPlusTxt = &b.AddText(plus, "+", 70.0f, TextAnchor::MiddleCenter, Palette::CoinText);
     gui.rewardPlusTxt->bold = true;
     gui.rewordForNewXpLevelText = &b.AddText(rv, "50", 70.0f, TextAnchor::MiddleLeft, Palette::CoinText);
@@ -60,12 +60,13 @@ void BuildNextSkin(SceneBuilder& b, SceneObject& card) {
     SceneObject& next = b.Anchored(card.transform, "nextSkinGos", {0.5f, 0.3f}, {760.0f, 240.0f});
     next.AddComponent<UIImage>().sprite = Art::RoundedBox(760, 240, 40, Palette::CardRow, Palette::NextSkinRim, 2.0f);
     const Vector2 left{0.0f, 0.5f};
-    SceneObject& cap = b.Anchored(next.transform, "Caption", {0.0f, 0.72f}, {260.0f, 70.0f}, {40.0f, 0.0f}, left);
+    // The caption over the whole row left of the head; the level after the pips.
+    SceneObject& cap = b.Anchored(next.transform, "Caption", {0.0f, 0.72f}, {520.0f, 84.0f}, {40.0f, 0.0f}, left);
     gui.nextSkinTxt = &b.AddText(cap, "下个皮肤", 44.0f, TextAnchor::MiddleLeft, Palette::Caption);
-    SceneObject& nl = b.Anchored(next.transform, "Level", {0.0f, 0.72f}, {200.0f, 70.0f}, {300.0f, 0.0f}, left);
-    gui.nextXPSkinText = &b.AddText(nl, "5", 50.0f, TextAnchor::MiddleLeft, Palette::Highlight);
+    SceneObject& nl = b.Anchored(next.transform, "Level", {0.0f, 0.3f}, {80.0f, 70.0f}, {368.0f, 0.0f}, left);
+    gui.nextXPSkinText = &b.AddText(nl, "5", 50.0f, TextAnchor::MiddleRight, Palette::Highlight);
     gui.nextXPSkinText->bold = true;
-    SceneObject& suffix = b.Anchored(next.transform, "Suffix", {0.0f, 0.72f}, {120.0f, 70.0f}, {380.0f, 0.0f}, left);
+    SceneObject& suffix = b.Anchored(next.transform, "Suffix", {0.0f, 0.3f}, {122.0f, 70.0f}, {452.0f, 0.0f}, left);
     gui.nextSkinLevelSuffixTxt = &b.AddText(suffix, "级", 44.0f, TextAnchor::MiddleLeft, Palette::Caption);
     gui.newxtXpSkinImage = &b.Picture(next.transform, "NextSkin", {1.0f, 0.5f}, {150.0f, 165.0f}, {-110.0f, 0.0f},
                                       b.skinArt.defaultSkin.Kafa);
@@ -73,7 +74,7 @@ void BuildNextSkin(SceneBuilder& b, SceneObject& card) {
     auto pip = Art::Disc(60, Palette::ProgressPip, Palette::ProgressPip);
     for (int k = 0; k < 5; ++k)
         gui.newSkinProgresImages.push_back(&b.Picture(next.transform, "Pip", {0.0f, 0.3f}, {52.0f, 52.0f},
-                                                      {70.0f + 80.0f * static_cast<float>(k), 0.0f}, pip));
+                                                      {50.0f + 70.0f * static_cast<float>(k), 0.0f}, pip));
     gui.nextSkinGos = &next;
 }
 
@@ -91,7 +92,8 @@ void BuildLevelReachedPopUp(SceneBuilder& b) {
     SceneObject& card = b.PopUpCard(levelUp, 0.51f, {920.0f, 1260.0f}, Palette::BlueCard, "恭喜！", 0.925f, 84.0f,
                                     Palette::Title, gui.unLockSkinTitle);
     // Over the level's badge, right of the star.
-    SceneObject& newLevel = b.Anchored(card.transform, "getNewLevTxt", {0.5f, 0.715f}, {240.0f, 56.0f}, {180.0f, 90.0f});
+    SceneObject& newLevel = b.Anchored(card.transform, "getNewLevTxt", {0.5f, 0.715f}, {280.0f, 100.0f}, {200.0f, 89.0f},
+                                       {0.5f, 0.5f});
     gui.getNewLevTxt = &b.AddText(newLevel, "升级啦！", 44.0f, TextAnchor::MiddleCenter, Palette::Highlight);
     gui.getNewLevTxt->bold = true;
     BuildReachedLevel(b, card);

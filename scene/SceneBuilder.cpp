@@ -185,11 +185,12 @@ CaptionedButton SceneBuilder::AddButton(Transform& parent, std::string name, Vec
 Button& SceneBuilder::OfferButton(Transform& parent, std::string name, Vector2 anchor, Look look,
                                   std::string captionText, UIText*& caption, UIText*& value) {
     // Two lines with air between them: what the button does, and what it gives.
-    Button& b = AddButton(parent, std::move(name), anchor, {340.0f, 190.0f}, look, "", 44.0f).button;
-    SceneObject& cap = Anchored(b.GetTransform(), "Caption", {0.5f, 0.73f}, {310.0f, 56.0f});
+    Button& b = AddButton(parent, std::move(name), anchor, {340.0f, 210.0f}, look, "", 44.0f).button;
+    const Vector2 middle{0.5f, 0.5f};
+    SceneObject& cap = Anchored(b.GetTransform(), "Caption", {0.5f, 0.72f}, {310.0f, 92.0f}, {}, middle);
     caption = &AddText(cap, std::move(captionText), 38.0f, TextAnchor::MiddleCenter, Palette::Label);
     FitCaption(*caption);
-    SceneObject& val = Anchored(b.GetTransform(), "Value", {0.5f, 0.31f}, {310.0f, 72.0f});
+    SceneObject& val = Anchored(b.GetTransform(), "Value", {0.5f, 0.25f}, {310.0f, 72.0f}, {}, middle);
     value = &AddText(val, "+0", 56.0f, TextAnchor::MiddleCenter, Palette::Label);
     value->bold = true;
     return b;

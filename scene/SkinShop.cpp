@@ -203,7 +203,7 @@ void BuildSkinShop(SceneBuilder& b) {
     box.GetComponent<RectTransform>()->landscape =
         Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1920.0f, 1020.0f}};
 
-    SceneObject& title = b.Anchored(box.transform, "Title", {0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -20.0f});
+    SceneObject& title = b.Anchored(box.transform, "Title", {0.5f, 1.0f}, {400.0f, 120.0f}, {0.0f, -20.0f});
     gui.skinTitle = &b.AddText(title, "皮肤", 80.0f, TextAnchor::MiddleCenter, Palette::Title);
     gui.skinTitle->bold = true;
     gui.skinTitle->outline = Palette::TitleOutline;

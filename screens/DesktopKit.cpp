@@ -210,17 +210,8 @@ void DesktopKit::Update() {
     if (Shown(videoPanel)) ShowCountdown();
 }
 
-// The kit's overlays in the game's language: buttons in English but for
-// Chinese, as the game's own; the rest in the player's language.
-void DesktopKit::ChangeText() {
-    const MyAdsManager* ads = MyAdsManager::_instance;
-    if (!ads || ads->languageType == 0) return;
-    struct Caption {
-        UIText* text;
-        OwnRow row;
-        bool button;
-    };
-    const Caption captions[] = {
+std::array<DesktopKit::Caption, DesktopKit::kCaptionCount> DesktopKit::CaptionRows() const {
+    return {{
         {videoTagTxt, OwnRow::AdTag, false},        {videoCloseTxt, OwnRow::Close, true},
         {claimTxt, OwnRow::ClaimReward, true},      {insertTitleTxt, OwnRow::MoreGames, false},
         {insertCloseTxt, OwnRow::Close, true},      {exitTitleTxt, OwnRow::ExitQuestion, false},
@@ -229,9 +220,26 @@ void DesktopKit::ChangeText() {
         {centreVisitTxt, OwnRow::Enter, true},      {centreCloseTxt, OwnRow::Close, true},
         {privacyTitleTxt, OwnRow::PrivacyTitle, false}, {privacyTxt, OwnRow::PrivacyBody, false},
         {privacyCloseTxt, OwnRow::Close, true},
-    };
+    }};
+}
+
+std::vector<UIText*> DesktopKit::Captions() const {
+    std::vector<UIText*> all;
+    for (const Caption& c : CaptionRows())
+        if (c.text && c.text != privacyTxt) all.push_back(c.text);  // the page scrolls instead
+    for (UIText* t : advertTxts)
+        if (t) all.push_back(t);
+    if (videoHintTxt) all.push_back(videoHintTxt);
+    return all;
+}
+
+// The kit's overlays in the game's language: buttons in English but for
+// Chinese, as the game's own; the rest in the player's language.
+void DesktopKit::ChangeText() {
+    const MyAdsManager* ads = MyAdsManager::_instance;
+    if (!ads || ads->languageType == 0) return;
     WriteHint();
-    for (const Caption& c : captions)
+    for (const Caption& c : CaptionRows())
         if (c.text) {
             std::string value = ads->OwnText(c.row, c.button);
             if (c.text->text != value) c.text->text = std::move(value);

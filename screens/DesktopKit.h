@@ -17,12 +17,14 @@
 // scene/Bindings.cpp. One overlay at a time: a request while one shows is
 // failed or declined.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ads/TranslationTable.h"
 #include "platform/core/ADManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vector.h"
@@ -100,6 +102,8 @@ public:
     void Update() override;
     // Re-texts the overlays for the game's language; Chinese keeps the scene's.
     void ChangeText();
+    // The labels whose words change with the language, but the privacy page's text.
+    std::vector<UIText*> Captions() const;
 
     int getGGType() override;
     void showVideo(int kind, ADCallback& callback) override;
@@ -127,6 +131,13 @@ public:
     std::vector<UIText*> Texts() const;
 
 private:
+    struct Caption {
+        UIText* text;
+        OwnRow row;
+        bool button;
+    };
+    static constexpr size_t kCaptionCount = 15;
+    std::array<Caption, kCaptionCount> CaptionRows() const;
     // The line under the video: the seconds to the reward, or that it is ready.
     void WriteHint();
     static constexpr float kVideoEndSlack = 0.001f;

@@ -232,6 +232,8 @@ public:
     // Writes every caption of the screens for the current language; with
     // Chinese, the scene's own captions stay.
     void ChangeText();
+    // The labels ChangeText writes: the captions whose words change with the language.
+    std::vector<UIText*> Captions() const;
     // Reads the language data into `json`: the profile folder's copy, made
     // from the packaged one on first use; and prints one cell of it.
     void AndroidLoadJSON();

@@ -102,6 +102,19 @@ const OwnCaption kOwnCaptions[] = {
 
 }  // namespace
 
+std::vector<UIText*> GUiManager::Captions() const {
+    std::vector<UIText*> all;
+    auto add = [&all](UIText* t) {
+        if (t) all.push_back(t);
+    };
+    for (const TableCaption& c : kChosenCaptions) add(this->*c.field);
+    for (const TableCaption& c : kButtonCaptions) add(this->*c.field);
+    for (const FixedCaption& c : kFixedCaptions) add(this->*c.field);
+    for (const OwnCaption& c : kOwnCaptions) add(this->*c.field);
+    add(coinPanelDecTxt);
+    return all;
+}
+
 void GUiManager::ApplyLanguage() {
     const MyAdsManager* ads = MyAdsManager::_instance;
     const int language = ads ? ads->languageType : 0;

@@ -4,7 +4,7 @@
 # The game folders (match/ progression/ screens/ ads/) see the platform only
 # through platform/core, so they build and run the same on the headless
 # backend and under SDL; only the three real-platform folders talk to SDL,
-# fontconfig, SQLite or curl; only app/ puts the scene together (tests and
+# fontconfig, the text libraries (FriBidi, libunibreak, HarfBuzz), SQLite or curl; only app/ puts the scene together (tests and
 # benchmarks may include what they test); platform/core knows nothing above
 # or beside it.
 # Prints each offending include as `file:line: rule`; exits 1 if there is any.
@@ -38,8 +38,8 @@ while IFS= read -r hit; do
     case $file in
         platform/sdl/* | platform/store/* | platform/net/*) ;;
         *)
-            if [[ $inc =~ ^(SDL|sqlite3\.h$|curl/|fontconfig/) ]]; then
-                complain "$at" "SDL, fontconfig, SQLite and curl headers only in platform/sdl, platform/store, platform/net"
+            if [[ $inc =~ ^(SDL|sqlite3\.h$|curl/|fontconfig/|fribidi|linebreak|wordbreak|graphemebreak|unibreak|hb\.h$|hb-) ]]; then
+                complain "$at" "SDL, fontconfig, the text libraries, SQLite and curl headers only in platform/sdl, platform/store, platform/net"
             fi
             ;;
     esac

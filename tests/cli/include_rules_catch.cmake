@@ -8,6 +8,7 @@ file(WRITE ${tree}/match/Bad.cpp [=[
 #include <SDL.h>
   #  include "scene/ArenaScene.h"
 #include <vector>
+#include <fribidi.h>
 ]=])
 file(WRITE ${tree}/platform/core/Bad.h "#pragma once\n#include \"match/Player.h\"\n")
 file(WRITE ${tree}/platform/sdl/Fine.cpp "#include <SDL.h>\n#include \"platform/core/Log.h\"\n")
@@ -20,8 +21,9 @@ if(rc EQUAL 0)
 endif()
 set(expected
   "match/Bad.cpp:2: game folders include only platform/core of the platform"
-  "match/Bad.cpp:3: SDL, fontconfig, SQLite and curl headers only in platform/sdl, platform/store, platform/net"
+  "match/Bad.cpp:3: SDL, fontconfig, the text libraries, SQLite and curl headers only in platform/sdl, platform/store, platform/net"
   "match/Bad.cpp:4: only app/ includes scene/"
+  "match/Bad.cpp:6: SDL, fontconfig, the text libraries, SQLite and curl headers only in platform/sdl, platform/store, platform/net"
   "platform/core/Bad.h:2: platform/core includes nothing of the game folders, scene/, app/ or other platform folders")
 string(REPLACE "\n" ";" got "${out}")
 list(FILTER got EXCLUDE REGEX "^$")

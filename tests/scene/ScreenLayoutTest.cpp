@@ -1,6 +1,8 @@
-// Every screen of the screen tour, drawn at every window shape of the tour,
-// against the layout rules of LayoutCheck. One run lists every broken rule
-// of every screen and shape, one line each.
+// Every screen of the screen tour, drawn at every window shape of the tour
+// in each of the eight languages, against the layout rules of LayoutCheck:
+// a German caption that spills out of its button breaks them as surely as a
+// misplaced panel. One run lists every broken rule of every screen and
+// shape of its language, one line each.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,9 @@ struct ShapeTarget {
     std::unique_ptr<SdlRenderer> renderer;
 };
 
-TEST(ScreenLayoutTest, EveryScreenKeepsTheLayoutRulesAtEveryShape) {
+class ScreenLayoutTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ScreenLayoutTest, EveryScreenKeepsTheLayoutRulesAtEveryShape) {
     std::vector<ShapeTarget> shapes;
     for (const WindowShape& s : TourShapes()) {
         ShapeTarget t{s, std::make_unique<SoftwareTarget>(s.width, s.height), nullptr};
@@ -63,13 +67,18 @@ TEST(ScreenLayoutTest, EveryScreenKeepsTheLayoutRulesAtEveryShape) {
                           ": " + std::to_string(found.size()) + "\n";
             for (std::string& f : found) failures.push_back(std::move(f));
         }
-    });
+    }, std::to_string(GetParam()));
     EXPECT_GE(visited.size(), 6u);  // the six screens of today at least; later ones join the tour
     std::string lines;
     for (const std::string& f : failures) lines += f + "\n";
     EXPECT_TRUE(failures.empty()) << failures.size() << " broken layout rules, by screen and shape:\n"
                                   << counts << lines;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest, ::testing::Range(0, 8),
+                         [](const ::testing::TestParamInfo<int>& language) {
+                             return std::string(LanguageFolderNames()[static_cast<size_t>(language.param)]);
+                         });
 
 }  // namespace
 }  // namespace hs
