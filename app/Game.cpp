@@ -121,6 +121,7 @@ int RunGame(const Options& o, const std::string& argv0) {
         return 2;
     }
     so.adStrategy = settings.adStrategy;
+    so.advertServer = settings.advertServer;
 
     if (o.headless || !o.screenshot.empty()) {
         so.seed = o.seed.value_or(1);
@@ -153,6 +154,7 @@ int RunGame(const Options& o, const std::string& argv0) {
     // The window's sound card, or silence (SdlBackend has said so in the log).
     so.audio = backend.Audio();
     so.silent = so.audio == nullptr;
+    so.webDeliveryFrames = 0;  // the player sees the advert as soon as it comes
     GameSession session(so);
     ApplySettings(settings);
     Browser::SetOpener(OpenAddressInBrowser);
