@@ -30,6 +30,9 @@ void StoredDayInput(std::string_view bytes);
 void SkinPricesInput(std::string_view bytes);
 // The bytes as the profile's events.jsonl, read line by line as --events does.
 void EventLogInput(std::string_view bytes);
+// The bytes as the house advert's record, its file names made into
+// addresses, and as a downloaded picture's header; and as a log line.
+void AdvertRecordInput(std::string_view bytes);
 
 struct FuzzTarget {
     std::string_view name;  // the harness and its corpus folder: "FuzzRichText"

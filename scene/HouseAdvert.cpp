@@ -42,12 +42,12 @@ void BuildBannerPopUp(SceneBuilder& b, AdvertisementManager& adv) {
 void BuildIcon(SceneBuilder& b, AdvertisementManager& adv) {
     // Right of the emblem, above the title (the face's box in MainMenu.cpp:
     // the title reaches 410 units up, the emblem stands from there to 690).
-    SceneObject& holder = b.Anchored(b.menuFace->transform, "AdvertIcon", {0.5f, 0.0f}, {280.0f, 250.0f}, {350.0f, 425.0f});
+    SceneObject& holder = b.Anchored(b.menuFace->transform, "AdvertIcon", {0.5f, 0.0f}, {300.0f, 262.0f}, {345.0f, 422.0f});
     SceneObject& icon = b.Anchored(holder.transform, "miniIcon", {0.5f, 1.0f}, {160.0f, 160.0f});
     adv.miniIcon = &icon.AddComponent<UIRawImage>();
     b.out.advertIconButton = &icon.AddComponent<Button>();
-    SceneObject& caption = b.Anchored(holder.transform, "iconText", {0.5f, 0.0f}, {280.0f, 80.0f});
-    adv.iconText = &b.AddText(caption, "", 32.0f, TextAnchor::MiddleCenter, Palette::Label);
+    SceneObject& caption = b.Anchored(holder.transform, "iconText", {0.5f, 0.0f}, {300.0f, 96.0f});
+    adv.iconText = &b.AddText(caption, "", 38.0f, TextAnchor::MiddleCenter, Palette::Label);
     adv.iconText->richText = false;  // the caption comes from the server: shown as written
     adv.iconText->outline = Palette::TitleOutline;
     icon.SetActive(false);
