@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/RectTransform.h"
+#include "screens/GUiManager.h"
 
 namespace hs {
 
@@ -15,6 +16,12 @@ void AdvertisementManager::ResetStatics() { instance = nullptr; }
 HS_RESETS_WITH_SESSION(AdvertisementManager)
 
 namespace {
+
+// The advertised page in the browser; the player is told when none opened it.
+void OpenPage(const std::string& address) {
+    if (Browser::Open(address)) return;
+    if (GUiManager::instance) GUiManager::instance->NoBrowserNotice();
+}
 
 bool MatchRunning() { return GameManager::instance && GameManager::instance->gameState == GameState::InGame; }
 
@@ -199,13 +206,13 @@ void AdvertisementManager::OnBannerClicked() {
     if (!m_bannerArmed) return;
     inView = false;
     ShowIfSet(parent, false);
-    Browser::Open(m_bannerAddress);
+    OpenPage(m_bannerAddress);
 }
 
 void AdvertisementManager::OnIconClicked() {
     // No address stored: the tap opens nothing.
     if (!m_iconArmed || url.empty()) return;
-    Browser::Open(url);
+    OpenPage(url);
 }
 
 std::string AdvertisementManager::Outcome() const {

@@ -114,6 +114,10 @@ void GUiManager::SetVideoButton(bool isOpen) { ShowIfSet(videoButton, isOpen); }
 
 void GUiManager::OpenFace() {
     if (Browser::Open(socialPageAddress)) return;
+    NoBrowserNotice();
+}
+
+void GUiManager::NoBrowserNotice() {
     if (notice) notice->Show(Language() == 0 ? "无法打开浏览器" : "could not open the browser");
 }
 

@@ -24,6 +24,8 @@
 #include "platform/core/ImageDecoder.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
+#include "screens/GUiManager.h"
+#include "screens/Notice.h"
 #include "tests/platform/net/TestWebServer.h"
 
 namespace hs {
@@ -335,6 +337,7 @@ TEST_F(HouseAdvertTest, AnAddressThatIsNotAWebPageIsNeverOpened) {
         session->Arena().advertIconButton->Click();
         EXPECT_TRUE(opened.empty());
         EXPECT_TRUE(Logged("not opened"));
+        EXPECT_TRUE(GUiManager::instance->notice->Showing());  // the player is told
     }
 }
 
