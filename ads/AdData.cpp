@@ -61,11 +61,15 @@ std::optional<AdData> AdData::Parse(std::string_view text, std::string* problems
         else wrong += std::string(wrong.empty() ? "" : ", ") + key;
     };
     if (auto it = doc.find("id"); it != doc.end() && !it->is_null()) {
-        if (it->is_number_integer() && it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX)
+        // Unsigned first: a number past the signed range would wrap as one.
+        if (it->is_number_unsigned()) {
+            if (it->get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)) d.id = static_cast<int32_t>(it->get<uint64_t>());
+            else wrong += "id";
+        } else if (it->is_number_integer() && it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX) {
             d.id = static_cast<int32_t>(it->get<int64_t>());
-        else if (it->is_number_unsigned() && it->get<uint64_t>() <= INT32_MAX)
-            d.id = static_cast<int32_t>(it->get<uint64_t>());
-        else wrong += "id";
+        } else {
+            wrong += "id";
+        }
     }
     text_("url", d.url);
     text_("banner", d.banner);

@@ -346,11 +346,14 @@ TEST_F(HouseAdvertTest, TheSceneTornDownWithADownloadInFlightIsNeverCalledBack) 
     timeout = 8.0f;
     Start();
     session->Step(5);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (targets.empty() && std::chrono::steady_clock::now() < until) {
+    auto asked = [this] {
         std::lock_guard lock(m_mutex);  // the server's thread adds to targets
-    }
-    ASSERT_EQ(server.Hits() + static_cast<int>(targets.size()), 1);
+        return targets.size();
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (asked() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(asked(), 1u);  // the record's download is in flight
     const auto start = std::chrono::steady_clock::now();
     session.reset();  // the scene, its tickets and then the worker
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
@@ -447,13 +450,15 @@ TEST(AdDataTest, TheRecordIsReadKeyByKey) {
     EXPECT_FALSE(d->Unpublished());
     // Absent keys and keys of the wrong kind stay empty.
     std::string problems;
-    d = AdData::Parse(R"({"id":"7","url":5,"banner":null,"yazi":"ok"})", &problems);
+    d = AdData::Parse(R"({"id":18446744073709551615,"url":5,"banner":null,"yazi":"ok"})", &problems);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->id, 0);
     EXPECT_TRUE(d->url.empty());
     EXPECT_TRUE(d->banner.empty());
     EXPECT_EQ(d->yazi, "ok");
     EXPECT_NE(problems.find("url"), std::string::npos);
+    EXPECT_NE(problems.find("id"), std::string::npos);
+    EXPECT_EQ(AdData::Parse(R"({"id":"7"})")->id, 0);
     EXPECT_TRUE(d->Unpublished());
     for (const char* bad : {"", "null", "\"x\"", "[{}]", "{", "{\"a\":[[[[[[[[[[1]]]]]]]]]]}"})
         EXPECT_FALSE(AdData::Parse(bad)) << bad;
