@@ -103,9 +103,16 @@ protected:
         auto& s = server.Server();
         s.Get("/", [this](const httplib::Request& req, httplib::Response& res) {
             Served(req);
-            if (recordDelay > 0.0f) server.Stall(recordDelay);
-            res.status = recordStatus;
-            res.set_content(record, "application/json");
+            std::string body;
+            float delay = 0.0f;
+            {
+                std::lock_guard lock(m_mutex);  // the test may script the next answer meanwhile
+                body = record;
+                delay = recordDelay;
+                res.status = recordStatus;
+            }
+            if (delay > 0.0f) server.Stall(delay);
+            res.set_content(body, "application/json");
         });
         s.Get(R"(/upload/reklamlar/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             Served(req);
@@ -151,7 +158,7 @@ protected:
         return false;
     }
 
-    TestWebServer server;
+    // What the server's handlers read; under m_mutex while a download may be in flight.
     std::mutex m_mutex;
     std::string record;
     int recordStatus = 200;
@@ -167,6 +174,10 @@ protected:
 private:
     Log::Sink m_oldSink;
     Browser::Opener m_oldOpener;
+
+protected:
+    // Last, so it stops first: no handler outlives what it reads.
+    TestWebServer server;
 };
 
 TEST_F(HouseAdvertTest, TheWholeSequenceShowsTheBannerAndTheIconAndATapOpensTheAddress) {
@@ -358,8 +369,11 @@ TEST_F(HouseAdvertTest, TheSceneTornDownWithADownloadInFlightIsNeverCalledBack) 
     session.reset();  // the scene, its tickets and then the worker
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
     // A new session meanwhile is not disturbed by the old answer.
-    record = R"({"yayinDurum":"false"})";
-    recordDelay = 0.0f;
+    {
+        std::lock_guard lock(m_mutex);
+        record = R"({"yayinDurum":"false"})";
+        recordDelay = 0.0f;
+    }
     Start();
     RunSequence();
     EXPECT_EQ(adv->Outcome(), "none");
