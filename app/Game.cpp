@@ -146,6 +146,7 @@ int RunGame(const Options& o, const std::string& argv0) {
     // The language setting, as given; without it the window asks the system
     // (below) and headless runs play in Chinese, whatever the machine says.
     so.language = settings.language.value_or("0");
+    so.advertServer = settings.advertServer;
 
     if (o.headless || !o.screenshot.empty()) {
         so.seed = o.seed.value_or(1);
@@ -184,6 +185,7 @@ int RunGame(const Options& o, const std::string& argv0) {
         so.language = std::to_string(LanguageForLocales(preferred));
         Log::Write("language: the system prefers " + (preferred.empty() ? std::string("nothing") : preferred.front()));
     }
+    so.webDeliveryFrames = 0;  // the player sees the advert as soon as it comes
     GameSession session(so);
     ApplySettings(settings);
     LoadLanguageData();

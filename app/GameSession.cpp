@@ -6,6 +6,7 @@
 #include "platform/core/TextAssets.h"
 
 #include "ads/MyAdsManager.h"
+#include "ads/AdvertisementManager.h"
 #include "match/GameManager.h"
 #include "platform/core/ADManager.h"
 #include "platform/core/LocalClock.h"
@@ -13,8 +14,11 @@
 #include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Screen.h"
+#include "platform/core/ImageDecoder.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/store/DiskFiles.h"
+#include "platform/net/CurlWeb.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "screens/DesktopKit.h"
 #include "screens/GUiManager.h"
 
@@ -47,9 +51,20 @@ GameSession::GameSession(const SessionOptions& options) {
     m_kit.strategy = options.adStrategy;
     ADManager::_instance = &m_kit;
     AudioDevice::current = options.silent ? nullptr : options.audio ? options.audio : &m_recorder;
+    // Pictures decode alike in the window and headless, so both know their sizes.
+    ImageDecoder::SetDecoder(DecodeWithSdlImage);
     m_engine = std::make_unique<Engine>();
+    if (!options.advertServer.empty()) {
+        m_web = std::make_unique<CurlWeb>();
+        m_engine->Web().SetTransport(m_web.get());
+    }
+    m_engine->Web().SetDeliveryFrames(options.webDeliveryFrames);
     m_arena = BuildArenaScene(m_engine->GetScene(), m_templates);
     if (m_arena.adsManager) m_arena.adsManager->GetJudgeLanguageType(options.language);
+    if (AdvertisementManager* adv = m_arena.advertisement) {
+        adv->serverAddress = options.advertServer;
+        adv->downloadTimeout = options.advertTimeout;
+    }
     if (options.desktopKit && m_arena.desktopKit) {
         options.desktopKit(*m_arena.desktopKit);
         ADManager::_instance = m_arena.desktopKit;

@@ -22,6 +22,7 @@
 namespace hs {
 
 class DesktopKit;
+class WebTransport;
 
 // Text assets come from `folder` (see AssetFolder.h for how the game picks
 // it); an empty folder has no assets, so every asset is missing.
@@ -59,6 +60,14 @@ struct SessionOptions {
     // the asset folder packaged and `profileFolder` (none when empty) kept.
     AppFiles* files = nullptr;
     std::string profileFolder;
+    // The house advert's server (the advertServer setting); empty: no
+    // advert, and the session starts no web worker.
+    std::string advertServer;
+    float advertTimeout = 10.0f;  // seconds for each of its downloads
+    // Web answers are handed over this many frames after their request, so
+    // a run gives the same line for the same server (headless runs, tests);
+    // 0: as soon as they come (the window).
+    int webDeliveryFrames = 30;
 };
 
 class GameSession {
@@ -91,6 +100,7 @@ private:
     ScriptedKit m_kit;  // outlives the scene, whose ad manager calls it
     std::unique_ptr<AppFiles> m_diskFiles;
     RecordingAudio m_recorder;  // outlives the scene's audio sources
+    std::unique_ptr<WebTransport> m_web;  // outlives the scene, whose downloads it serves
     std::unique_ptr<Engine> m_engine;
     ArenaScene m_arena;
 };

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdvertisementManager.h"
 #include "ads/MyAdsManager.h"
 #include "match/CollisionSystem.h"
 #include "platform/core/ADManager.h"
@@ -121,6 +122,8 @@ std::string HeadlessReport(GameSession& session, std::optional<int> matchesPlaye
     }
     // The language number the game took.
     if (const MyAdsManager* ads = MyAdsManager::_instance) out["language"] = ads->languageType;
+    // The house advert: what its downloads came to so far.
+    out["advert"] = AdvertisementManager::instance ? AdvertisementManager::instance->Outcome() : "off";
     if (matchesPlayed) out["matchesPlayed"] = *matchesPlayed;
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -8,6 +8,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/SkinSheet.h"
+#include "ads/AdvertisementManager.h"
 #include "ads/MyAdsManager.h"
 #include "ads/RewardKind.h"
 #include "match/GameManager.h"
@@ -66,6 +67,25 @@ Vector2 CrowdedPlace(const GameManager& gm, Vector2 half) {
         }
     }
     return best;
+}
+
+// A picture for the house advert's stops, painted here: the tour goes on no
+// network. Evening sky to green hills, with a round sun.
+std::shared_ptr<Image> AdvertPicture(int w, int h) {
+    return std::make_shared<Image>(w, h, [](Image& canvas) {
+        const int cw = canvas.Width(), ch = canvas.Height();
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                const float t = static_cast<float>(y) / static_cast<float>(ch);
+                Color c{0.17f + 0.8f * t, 0.15f + 0.44f * t, 0.38f - 0.03f * t, 1.0f};
+                const float hill = 0.62f + 0.08f * std::sin(static_cast<float>(x) / static_cast<float>(cw) * 9.0f);
+                if (t > hill) c = {0.23f, 0.51f, 0.28f, 1.0f};
+                const float dx = static_cast<float>(x) - 0.7f * static_cast<float>(cw);
+                const float dy = static_cast<float>(y) - 0.35f * static_cast<float>(ch);
+                if (dx * dx + dy * dy < 0.02f * static_cast<float>(cw * ch)) c = {1.0f, 0.84f, 0.47f, 1.0f};
+                canvas.Set(x, y, Image::Pack(c));
+            }
+    });
 }
 
 }  // namespace
@@ -222,6 +242,20 @@ void VisitScreenTour(const std::string& assetFolder, const ScreenVisitor& visit,
     visit(session, "game-centre");
     session.Tap(session.Arena().quenCloseButton->Object());
     run(2, false);
+
+    // The house advert, with pictures of the tour's own: the banner over the
+    // menu, then, closed, the icon with its caption beside the emblem. No
+    // frame runs for them and the icon is put away after its stop, so the
+    // stops after these are as they were without them.
+    if (AdvertisementManager* adv = session.Arena().advertisement) {
+        adv->url = "https://example.com/rocket-mole";
+        adv->ShowIcon(AdvertPicture(160, 160), "Rocket Mole");
+        adv->ShowAd(AdvertPicture(800, 400), adv->url);
+        visit(session, "advert-banner");
+        adv->CloseAd();
+        visit(session, "advert-icon");
+        if (Transform* holder = adv->miniIcon->GetTransform().Parent()) holder->Object().SetActive(false);
+    }
 
     // The desktop store kit's overlays, with the kit installed for these stops
     // only: a video halfway through its countdown, an interstitial, the exit

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -13,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdData.h"
 #include "app/EventLog.h"
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "platform/core/AppFiles.h"
 #include "platform/core/JsonDocument.h"
+#include "platform/core/Browser.h"
+#include "platform/core/ImageDecoder.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/RichText.h"
@@ -275,6 +279,33 @@ void TextLayoutInput(std::string_view bytes) {
     Check(fitted >= std::min(4, style.pixelSize) && fitted <= style.pixelSize, "a fitted size out of its range");
 }
 
+// The house advert's record: whatever the server sends, a file name becomes
+// one path segment of the picture's address and nothing else, the log line
+// stays one short line, and a picture's header never declares a negative size.
+void AdvertRecordInput(std::string_view bytes) {
+    constexpr std::string_view kBase = "http://127.0.0.1:8047";
+    const std::string prefix = std::string(kBase) + "/upload/reklamlar/";
+    if (const std::optional<AdData> d = AdData::Parse(bytes)) {
+        d->Unpublished();
+        for (const std::string* name : {&d->banner, &d->icon, &d->url, &d->yazi}) {
+            const std::string address = AdAddress::Picture(kBase, *name);
+            Check(address.rfind(prefix, 0) == 0, "a picture's address does not start at the folder");
+            const std::string_view segment = std::string_view(address).substr(prefix.size());
+            for (char c : segment)
+                Check(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == '~' ||
+                          c == '%',
+                      "a file name put a character into the address that could change it");
+            Check(segment != "." && segment != "..", "a file name walks the path");
+        }
+        Browser::Openable(d->url);
+    }
+    const std::string line = LogSafe(bytes, 512);
+    for (char c : line) Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control character in a log line");
+    Check(line.size() <= 512 + 4 + 40, "a log line past its cap");
+    if (const std::optional<ImageHeader> h = ImageDecoder::ReadHeader(bytes))
+        Check(h->width >= 0 && h->height >= 0, "a picture of negative size");
+}
+
 std::span<const FuzzTarget> FuzzTargets() {
     static constexpr std::array kTargets{
         FuzzTarget{"FuzzRichText", RichTextInput},   FuzzTarget{"FuzzSettings", SettingsInput},
@@ -283,6 +314,7 @@ std::span<const FuzzTarget> FuzzTargets() {
         FuzzTarget{"FuzzEventLog", EventLogInput},
         FuzzTarget{"FuzzStoredDay", StoredDayInput},  FuzzTarget{"FuzzLanguageData", LanguageDataInput},
         FuzzTarget{"FuzzTextLayout", TextLayoutInput},
+        FuzzTarget{"FuzzAdvertRecord", AdvertRecordInput},
     };
     return kTargets;
 }

@@ -41,6 +41,10 @@ void LanguageDataInput(std::string_view bytes);
 // out, measured, fitted and drawn by the text renderer.
 void TextLayoutInput(std::string_view bytes);
 
+// The bytes as the house advert's record, its file names made into
+// addresses, and as a downloaded picture's header; and as a log line.
+void AdvertRecordInput(std::string_view bytes);
+
 struct FuzzTarget {
     std::string_view name;  // the harness and its corpus folder: "FuzzRichText"
     void (*run)(std::string_view bytes);

@@ -26,6 +26,7 @@ ArenaScene BuildArenaScene(Scene& scene, std::vector<std::unique_ptr<Prefab>>& t
     BuildGameCenterPopUp(b);
     BuildCoinPanel(b);
     BuildEarnedCoinPopUp(b);
+    BuildHouseAdvert(b);
     BuildLaunchOverlay(b);
     BuildKitOverlays(b);
     BuildNotice(b);

@@ -11,6 +11,7 @@
 
 namespace hs {
 
+class AdvertisementManager;
 class DesktopKit;
 class GameManager;
 class GUiManager;
@@ -67,6 +68,11 @@ struct ArenaScene {
     // The desktop store kit, installed as the store kit only where the run asks for it.
     DesktopKit* desktopKit = nullptr;
     SoundManager* soundManager = nullptr;
+    // The house advert: its component, the banner (a tap opens the advert), its close button and the icon.
+    AdvertisementManager* advertisement = nullptr;
+    Button* advertBannerButton = nullptr;
+    Button* advertCloseButton = nullptr;
+    Button* advertIconButton = nullptr;
 };
 
 // Builds everything into `scene`; the templates stay alive in `templates`,

@@ -3,6 +3,7 @@
 // the sound button is the sound's toggle, and every other button clicks. The
 // desktop store kit's buttons answer its own overlays.
 
+#include "ads/AdvertisementManager.h"
 #include "ads/AnalyticLogManager.h"
 #include "ads/adController.h"
 #include "ads/MyAdsManager.h"
@@ -110,6 +111,12 @@ void BuildBindings(SceneBuilder& b) {
         coinPopUp.SetActive(false);
         if (adController::current) adController::current->ShowIncentivizedAdForCoin();
     });
+
+    // The house advert.
+    AdvertisementManager& adv = *out.advertisement;
+    out.advertBannerButton->AddListener([&adv] { adv.OnBannerClicked(); });
+    out.advertCloseButton->AddListener([&adv] { adv.CloseAd(); });
+    out.advertIconButton->AddListener([&adv] { adv.OnIconClicked(); });
 
     // The desktop store kit's overlays.
     DesktopKit& kit = *out.desktopKit;

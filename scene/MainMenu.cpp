@@ -247,6 +247,7 @@ void BuildMainMenu(SceneBuilder& b) {
                                 kActionsBox};
     SceneObject& face = b.FittedGroup(menu.transform, "Face", faceTall,
                                       RectTransform::Span({0.0f, 0.0f}, {0.5f, 0.70f}), kFaceBox);
+    b.menuFace = &face;
     BuildLogo(b, face);
     BuildBestAndSkin(b, face);
     SceneObject& actions = b.FittedGroup(menu.transform, "Actions", actionsTall,

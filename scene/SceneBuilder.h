@@ -72,6 +72,7 @@ public:
     LeaderboardManager* leaderboard = nullptr;
     GUiManager* gui = nullptr;
     Transform* canvas = nullptr;      // the screen canvas every screen hangs from
+    SceneObject* menuFace = nullptr;  // the main menu's group of the emblem, title, best length and skin
     SceneObject* revivalPopUp = nullptr;
     SceneObject* earnedCoinPopUp = nullptr;
     SkinManager* skins = nullptr;

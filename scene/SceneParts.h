@@ -41,6 +41,8 @@ void BuildGameCenterPopUp(SceneBuilder& b);
 void BuildCoinPanel(SceneBuilder& b);
 // RewardPopUps.cpp: the pop-up for coins earned with a video.
 void BuildEarnedCoinPopUp(SceneBuilder& b);
+// HouseAdvert.cpp: the house advert's banner pop-up over the menu and its icon at the menu's edge.
+void BuildHouseAdvert(SceneBuilder& b);
 // LaunchOverlay.cpp: the overlay over everything for the first seconds.
 void BuildLaunchOverlay(SceneBuilder& b);
 // KitOverlays.cpp: the desktop store kit and its overlays (video, interstitial, exit, game centre,

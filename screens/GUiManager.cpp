@@ -106,6 +106,10 @@ void GUiManager::SetVideoButton(bool isOpen) { ShowIfSet(videoButton, isOpen); }
 
 void GUiManager::OpenFace() {
     if (Browser::Open(socialPageAddress)) return;
+    NoBrowserNotice();
+}
+
+void GUiManager::NoBrowserNotice() {
     const MyAdsManager* ads = MyAdsManager::_instance;
     if (notice) notice->Show(!ads || ads->languageType == 0 ? std::string("无法打开浏览器") : ads->OwnText(OwnRow::BrowserFailed));
 }

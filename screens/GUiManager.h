@@ -213,6 +213,8 @@ public:
     void SetVideoButton(bool isOpen);
     // Opens the social page; says so in a notice when no browser takes it.
     void OpenFace();
+    // The notice that no browser opened a page (the social page, the house advert's).
+    void NoBrowserNotice();
     void CloseLoadingPanel();
     void CloseLoadingPanel1();
 

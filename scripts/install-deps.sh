@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig1-dev libfribidi-dev libunibreak-dev libharfbuzz-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libcpp-httplib-dev
   fonts-wqy-microhei fonts-dejavu-core
 )
 # Only make fuzz needs these: clang and its runtime with libFuzzer and the sanitizers.

@@ -12,6 +12,7 @@ namespace hs {
 Engine::Engine() : m_scene(std::make_unique<Scene>()), m_events(*m_scene) {
     Time::ResetStatics();
     Input::ResetStatics();
+    WebRequests::current = &m_web;
 }
 
 Engine::~Engine() {
@@ -35,6 +36,7 @@ void Engine::Frame(float dt) {
     m_dispatching.swap(m_pending);
     for (const PointerInput& p : m_dispatching) m_events.Dispatch(p);
     m_dispatching.clear();
+    m_web.Pump(Time::frameCount);
     m_scene->Update();
     Input::EndFrame();
 }

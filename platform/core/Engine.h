@@ -1,13 +1,15 @@
 #pragma once
 // Drives one scene frame by frame for a backend: advances game time, routes
 // the pointer input gathered since the last frame, runs the scene's scripts,
-// delayed calls and routines, and closes the frame's key presses.
+// delayed calls and routines, and closes the frame's key presses. Finished
+// web downloads are handed to their callers before the scripts run.
 
 #include <memory>
 #include <vector>
 
 #include "platform/core/EventSystem.h"
 #include "platform/core/Scene.h"
+#include "platform/core/WebRequests.h"
 
 namespace hs {
 
@@ -20,6 +22,7 @@ public:
 
     Scene& GetScene() { return *m_scene; }
     EventSystem& Events() { return m_events; }
+    WebRequests& Web() { return m_web; }
 
     // Pointer input for the next frame (backends and scripted input).
     void QueuePointer(const PointerInput& input) { m_pending.push_back(input); }
@@ -33,6 +36,7 @@ public:
 private:
     std::unique_ptr<Scene> m_scene;
     EventSystem m_events;
+    WebRequests m_web;
     std::vector<PointerInput> m_pending;
     std::vector<PointerInput> m_dispatching;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdvertisementManager.h"
 #include "ads/AnalyticLogManager.h"
 #include "ads/adController.h"
 #include "ads/MyAdsManager.h"
@@ -70,6 +71,7 @@ std::vector<Value> Instances() {
         {"Camera", "main", [] {}, [] { return Camera::main == nullptr; }},
         {"SkinGridItem", "instance", [] {}, [] { return SkinGridItem::instance == nullptr; }},
         {"SoundManager", "instance", [] {}, [] { return SoundManager::instance == nullptr; }},
+        {"AdvertisementManager", "instance", [] {}, [] { return AdvertisementManager::instance == nullptr; }},
     };
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdvertisementManager.h"
 #include "ads/RewardKind.h"
 #include "match/LeaderboardManager.h"
 #include "match/nameScript.h"
@@ -32,6 +33,7 @@ protected:
         for (const UIText* t : GUiTexts(*GUiManager::instance)) set.insert(t);
         for (const UIText* t : session->Arena().desktopKit->Texts()) set.insert(t);
         set.insert(gm->leaderboard->leaderList);
+        set.insert(AdvertisementManager::instance->iconText);  // the house advert's caption
         if (const InputField* field = gm->names->nameText) {
             set.insert(field->textComponent);
             set.insert(field->placeholder);
@@ -80,6 +82,9 @@ TEST_F(SceneTextsTest, EveryTextOnTheScreensIsReachableFromAField) {
     gui.OpenFace();  // no browser in a test: the notice says so
     ASSERT_FALSE(gui.noticeTxt->text.empty());
     ExpectAllReachable("with the notice");
+    AdvertisementManager::instance->ShowIcon(std::make_shared<Image>(8, 8), "Rocket Mole");
+    ASSERT_EQ(AdvertisementManager::instance->iconText->text, "Play Rocket Mole");
+    ExpectAllReachable("with the house advert's icon");
     session->Arena().nameField->SetText("阿强");
     StartMatch();
     Step(300);

@@ -157,7 +157,7 @@ TEST(LanguageCaptions, TheHeadlessLineSaysTheLanguageTaken) {
     for (const auto& [given, taken] : {std::pair{"4", 4}, std::pair{"9", 1}, std::pair{"0", 0}}) {
         SessionIn run(given);
         const std::string line = HeadlessReport(*run.session, std::nullopt, std::nullopt);
-        EXPECT_NE(line.find(",\"language\":" + std::to_string(taken) + "}"), std::string::npos) << line;
+        EXPECT_NE(line.find(",\"language\":" + std::to_string(taken) + ","), std::string::npos) << line;
     }
 }
 

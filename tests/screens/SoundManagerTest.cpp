@@ -211,7 +211,7 @@ TEST_F(SoundTest, TheHeadlessLineCountsTheSoundsBeforeTheMatchesPlayed) {
     Press(session->Arena().socialButton);
     sound->OnSound();
     const std::string line = HeadlessReport(*session, 3);
-    EXPECT_NE(line.find(R"(,"sound":{"on":false,"music":1,"click":1,"eat":0},"language":0,"matchesPlayed":3})"), std::string::npos)
+    EXPECT_NE(line.find(R"(,"sound":{"on":false,"music":1,"click":1,"eat":0},"language":0,"advert":"off","matchesPlayed":3})"), std::string::npos)
         << line.substr(line.size() > 200 ? line.size() - 200 : 0);
 }
 
