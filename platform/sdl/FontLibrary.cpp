@@ -78,6 +78,7 @@ std::vector<Found> SortSans() {
     FcPatternAddString(pattern, FC_FAMILY, Fc("sans-serif"));
     FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddString(pattern, FC_LANG, Fc("en"));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -115,7 +116,11 @@ FontFace BoldOf(const Found& regular) {
 std::vector<FontChoice> FontLibrary::Discover() {
     std::vector<Found> candidates;
     if (FcInit()) {
-        if (auto f = MatchSans(nullptr)) candidates.push_back(*f);
+        // The same faces whatever the system's language: a Japanese desktop
+        // would otherwise draw the Latin captions and the Chinese names in a
+        // Japanese face. The game's own script comes right after the Latin one.
+        if (auto f = MatchSans("en")) candidates.push_back(*f);
+        if (auto f = MatchSans("zh-cn")) candidates.push_back(*f);
         for (const Found& f : SortSans()) candidates.push_back(f);
         for (const char* lang : {"zh-cn", "zh-tw", "ja", "ko", "ar", "he", "ru", "hi", "th"})
             if (auto f = MatchSans(lang)) candidates.push_back(*f);
