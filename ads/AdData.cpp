@@ -5,31 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonDocument.h"
+
 namespace hs {
 
 namespace {
 
 // A record is a flat object; deeper nesting is refused before it is parsed.
 constexpr int kMaxDepth = 8;
-
-int NestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (c == '}' || c == ']') --depth;
-    }
-    return deepest;
-}
 
 bool Unreserved(unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
@@ -49,7 +32,7 @@ void AppendEscaped(std::string& out, unsigned char c) {
 }  // namespace
 
 std::optional<AdData> AdData::Parse(std::string_view text, std::string* problems) {
-    if (NestingDepth(text, kMaxDepth) > kMaxDepth) return std::nullopt;
+    if (JsonDocument::NestingDepth(text, kMaxDepth) > kMaxDepth) return std::nullopt;
     const nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     AdData d;
