@@ -60,9 +60,9 @@ const std::string& MyAdsManager::Chosen(int row) const { return Row(row)[Column(
 
 const std::string& MyAdsManager::English(int row) const { return Row(row)[1]; }
 
-std::string MyAdsManager::OwnText(OwnRow row, bool button) const {
-    const size_t column = Column(languageType);
-    return std::string(Own(row)[button && column != 0 ? 1 : column]);
+std::string_view MyAdsManager::OwnText(OwnRow row, bool button) {
+    const size_t column = _instance ? Column(_instance->languageType) : 0;
+    return Own(row)[button && column != 0 ? 1 : column];
 }
 
 void MyAdsManager::GetJudgeLanguageType(const std::string& langNum) {
@@ -160,7 +160,7 @@ void MyAdsManager::ClaimGameCenterGift() {
     }
     if (quenbtn) quenbtn->SetActive(false);
     if (quenUI) quenUI->SetActive(false);
-    Kit().androidToast(languageType == 0 ? std::string("恭喜获得奖励") : OwnText(OwnRow::RewardToast));
+    Kit().androidToast(std::string(OwnText(OwnRow::RewardToast)));
     const LocalDateTime today = LocalClock::Now();
     Items::Batch batch;  // the day and both boosters together
     Items::Set(StoreKeys::IntKey{"quen_gamecenter_day", 0}, today.year * 10000 + today.month * 100 + today.day);
@@ -260,7 +260,7 @@ void MyAdsManager::onVideoComplete(int adTypeNum) {
 }
 
 void MyAdsManager::onVideoFailed(int) {
-    Kit().androidToast(languageType == 0 ? std::string("暂时无广告请稍后再试") : OwnText(OwnRow::NoVideoToast));
+    Kit().androidToast(std::string(OwnText(OwnRow::NoVideoToast)));
 }
 
 void MyAdsManager::AddFreeCoins(const std::string& rewardName) {

@@ -67,9 +67,10 @@ public:
     // Sets the language number from its decimal text: exactly "0" to "7",
     // anything else English.
     void GetJudgeLanguageType(const std::string& langNum);
-    // One of our own screens' captions: the chosen column (Chinese for 0),
-    // or for a button the English column in every language but Chinese.
-    std::string OwnText(OwnRow row, bool button = false) const;
+    // One of our own screens' captions in the language of the ad manager
+    // there is (Chinese without one): the chosen column, or for a button the
+    // English column in every language but Chinese.
+    static std::string_view OwnText(OwnRow row, bool button = false);
     ~MyAdsManager() override;
     void Awake() override;
     void Start() override;

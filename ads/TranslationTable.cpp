@@ -159,8 +159,6 @@ constexpr std::array<TranslationRow, kOwnRowCount> kOwnRows{{
     // BrowserFailed: the notice when a web page cannot be opened
     {"无法打开浏览器", "could not open the browser", "Не удалось открыть браузер", "Impossible d’ouvrir le navigateur",
      "Browser ließ sich nicht öffnen", "تعذّر فتح المتصفح", "Tidak dapat membuka browser", "No se pudo abrir el navegador"},
-    // Unequip: the take-off button of the skin in use (its Chinese caption; the row-9 button in other languages)
-    {"卸下", "Take off", "Снять", "Retirer", "Ablegen", "إزالة", "Lepas", "Quitar"},
     // NotForSale: a skin tile that cannot be bought
     {"暂不出售", "Not for sale", "Не продаётся", "Pas en vente", "Nicht käuflich", "غير متاح للبيع", "Tidak dijual", "No está a la venta"},
     // CoinPanelLineStart: the coin panel's line, before the number of coins
@@ -183,9 +181,6 @@ constexpr std::array<TranslationRow, kOwnRowCount> kOwnRows{{
     {"继续", "Continue", "Далее", "Continuer", "Weiter", "متابعة", "Lanjut", "Continuar"},
     // Okay: the buttons of the level and coin pop-ups
     {"好的", "OK", "Хорошо", "D’accord", "Okay", "حسنًا", "Oke", "Vale"},
-    // CoinsArrived: the coin pop-up's title
-    {"金币到账！", "Coins received!", "Монеты получены!", "Pièces reçues !", "Münzen erhalten!", "وصلت العملات!", "Koin diterima!",
-     "¡Monedas recibidas!"},
     // NameHint: the menu's name field before the player types
     {"点这里输入你的名字", "Click to type your name", "Нажми и введи имя", "Clique pour écrire ton nom", "Klicke für deinen Namen",
      "انقر لكتابة اسمك", "Klik untuk isi namamu", "Haz clic y pon tu nombre"},

@@ -25,6 +25,7 @@
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/RichText.h"
+#include "platform/core/Utf8.h"
 #include "platform/sdl/SoftwareTarget.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/store/SqliteStore.h"
@@ -214,24 +215,6 @@ constexpr char32_t kPalette[] = {
     U'\u202E', U'\u2066', U'\u2067', U'\u2068', U'\u2069', U'\u2028', U'\u2029', U'\uFE0F', U'\uFFFD',
     U'\uFEFF', U'\U0001F40D', U'\U0001F3FD', U'\U00020000',
 };
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 }  // namespace
 

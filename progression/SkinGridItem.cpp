@@ -53,7 +53,7 @@ void SkinGridItem::Start() {
     if (useTxt) useTxt->text = ads->English(8);
     for (UIText* t : {freeTxt, freeTxt_1, freeTxt_2})
         if (t) t->text = "Free";
-    if (unbuyableTxt) unbuyableTxt->text = ads->OwnText(OwnRow::NotForSale);
+    if (unbuyableTxt) unbuyableTxt->text = MyAdsManager::OwnText(OwnRow::NotForSale);
 }
 
 void SkinGridItem::Fill(const Skin& _skin, SkinType _type, int id, int _cost, const std::string& levelNumber) {

@@ -96,7 +96,7 @@ void BuildBoosterPopUp(SceneBuilder& b) {
                               gui.growPriceTxt, b.out.growBuyButton, gui.lookAudio_GrowBut, gui.lookAudio_GrowDec,
                               gui.lookAudioTimes_Grow, b.out.growVideoButton});
     CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.075f}, {400.0f, 120.0f},
-                                        Palette::GreyButton, "关闭", 50.0f);
+                                        Palette::GreyButton, Chinese(OwnRow::Close), 50.0f);
     b.out.boostersCloseButton = &close.button;
     gui.boostersCloseTxt = &close.caption;
     gui.boostersPopUp = &popUp;

@@ -31,7 +31,7 @@ void BuildCoinPanel(SceneBuilder& b) {
     gui.moreCoinTxts.push_back(&countText);
 
     SceneObject& dec = b.Anchored(card.transform, "Text", {0.5f, 0.49f}, {700.0f, 130.0f});
-    gui.coinPanelDecTxt = &b.AddText(dec, "金币不够啦！看一段视频，免费领取 " + std::to_string(kFreeCoinsReward) + " 金币",
+    gui.coinPanelDecTxt = &b.AddText(dec, Chinese(OwnRow::CoinPanelLineStart) + std::to_string(kFreeCoinsReward) + Chinese(OwnRow::CoinPanelLineEnd),
                                      44.0f, TextAnchor::MiddleCenter, Palette::Caption);
     CaptionedButton video = b.AddButton(card.transform, "Video", {0.5f, 0.3f}, {520.0f, 140.0f},
                                         Palette::OrangeButton, "免费金币", 54.0f);
@@ -44,7 +44,7 @@ void BuildCoinPanel(SceneBuilder& b) {
     video.button.Object().AddComponent<ADGGType>();
     gui.freeHitTxt = &video.caption;
     CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.11f}, {380.0f, 110.0f},
-                                        Palette::GreyButton, "关闭", 48.0f);
+                                        Palette::GreyButton, Chinese(OwnRow::Close), 48.0f);
     b.out.coinPanelCloseButton = &close.button;
     gui.coinPanelCloseTxt = &close.caption;
     gui.coinBuyPanel = &panel;

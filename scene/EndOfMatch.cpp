@@ -83,7 +83,7 @@ void BuildEndOfMatch(SceneBuilder& b) {
     BuildStatisticsRow(b, card, {"存活", gui.lifeTimeTxt, gui.survivalTime});
     BuildDoubleXpOffer(b, card);
     CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.5f}, {460.0f, 130.0f},
-                                        Palette::BlueButton, "继续", 56.0f);
+                                        Palette::BlueButton, Chinese(OwnRow::Continue), 56.0f);
     b.out.statisticsCloseButton = &close.button;
     gui.statisticsCloseTxt = &close.caption;
     gui.statisticsCloseButton = &close.button.Object();

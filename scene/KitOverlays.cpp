@@ -41,7 +41,7 @@ void AdvertPicture(SceneBuilder& b, Transform& parent, Vector2 anchor, Vector2 s
     UIText& nameText = b.AddText(name, "角蛇竞技场", size.y * 0.1f, TextAnchor::MiddleCenter, Palette::Title);
     nameText.bold = true;
     SceneObject& line = b.Anchored(card.transform, "Line", {0.5f, 0.08f}, {size.x - 80.0f, size.y * 0.1f});
-    UIText& lineText = b.AddText(line, "新皮肤上线 · 快来试玩", size.y * 0.06f, TextAnchor::MiddleCenter,
+    UIText& lineText = b.AddText(line, Chinese(OwnRow::HouseAdLine), size.y * 0.06f, TextAnchor::MiddleCenter,
                                  Palette::Highlight);
     kit.advertTxts.push_back(&nameText);
     kit.advertTxts.push_back(&lineText);
@@ -68,10 +68,10 @@ void BuildVideo(SceneBuilder& b, DesktopKit& kit) {
     tagBox.raycastTarget = false;
     SceneObject& tagLine = b.UiObject("Label", &tag.transform);
     tagLine.GetComponent<RectTransform>()->Stretch();
-    kit.videoTagTxt = &b.AddText(tagLine, "广告", 46.0f, TextAnchor::MiddleCenter, Palette::Label);
+    kit.videoTagTxt = &b.AddText(tagLine, Chinese(OwnRow::AdTag), 46.0f, TextAnchor::MiddleCenter, Palette::Label);
 
     CaptionedButton close = b.AddButton(box.transform, "Close", {1.0f, 1.0f}, {240.0f, 100.0f}, Palette::GreyButton,
-                                        "关闭", 44.0f, {-150.0f, -75.0f});
+                                        Chinese(OwnRow::Close), 44.0f, {-150.0f, -75.0f});
     kit.videoCloseButton = &close.button;
     kit.videoCloseTxt = &close.caption;
 
@@ -82,12 +82,12 @@ void BuildVideo(SceneBuilder& b, DesktopKit& kit) {
                                       Palette::CountdownLook, seconds, 140.0f);
     kit.videoCountdown = &kit.videoCountTxt->Object().transform.Parent()->Object();
     CaptionedButton claim = b.AddButton(box.transform, "Claim", {0.5f, 0.27f}, {520.0f, 150.0f},
-                                        Palette::OrangeButton, "领取奖励", 60.0f);
+                                        Palette::OrangeButton, Chinese(OwnRow::ClaimReward), 60.0f);
     claim.button.Object().SetActive(false);
     kit.claimButton = &claim.button;
     kit.claimTxt = &claim.caption;
     SceneObject& hint = b.Anchored(box.transform, "Hint", {0.5f, 0.1f}, {900.0f, 90.0f});
-    kit.videoHintTxt = &b.AddText(hint, seconds + " 秒后可领取奖励", 48.0f, TextAnchor::MiddleCenter,
+    kit.videoHintTxt = &b.AddText(hint, seconds + Chinese(OwnRow::SecondsToReward), 48.0f, TextAnchor::MiddleCenter,
                                   Palette::Caption);
     kit.videoPanel = &panel;
     panel.SetActive(false);
@@ -95,11 +95,11 @@ void BuildVideo(SceneBuilder& b, DesktopKit& kit) {
 
 void BuildInterstitial(SceneBuilder& b, DesktopKit& kit) {
     SceneObject& panel = b.DimmedPopUp("kitInterstitial", 0.8f);
-    SceneObject& card = b.PopUpCard(panel, 0.5f, {900.0f, 1200.0f}, Palette::KitCard, "推荐游戏", 0.93f, 64.0f,
+    SceneObject& card = b.PopUpCard(panel, 0.5f, {900.0f, 1200.0f}, Palette::KitCard, Chinese(OwnRow::MoreGames), 0.93f, 64.0f,
                                     Palette::Title, kit.insertTitleTxt);
     AdvertPicture(b, card.transform, {0.5f, 0.52f}, {780.0f, 700.0f}, kit);
     CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.11f}, {380.0f, 110.0f},
-                                        Palette::GreyButton, "关闭", 48.0f);
+                                        Palette::GreyButton, Chinese(OwnRow::Close), 48.0f);
     kit.insertCloseButton = &close.button;
     kit.insertCloseTxt = &close.caption;
     kit.insertPanel = &panel;
@@ -108,12 +108,12 @@ void BuildInterstitial(SceneBuilder& b, DesktopKit& kit) {
 
 void BuildExitDialog(SceneBuilder& b, DesktopKit& kit) {
     SceneObject& panel = b.DimmedPopUp("kitExit", 0.7f);
-    SceneObject& card = b.PopUpCard(panel, 0.5f, {820.0f, 520.0f}, Palette::KitCard, "要退出游戏吗？", 0.72f, 64.0f,
+    SceneObject& card = b.PopUpCard(panel, 0.5f, {820.0f, 520.0f}, Palette::KitCard, Chinese(OwnRow::ExitQuestion), 0.72f, 64.0f,
                                     Palette::Title, kit.exitTitleTxt);
     CaptionedButton quit = b.AddButton(card.transform, "Quit", {0.28f, 0.27f}, {300.0f, 130.0f}, Palette::GreyButton,
-                                       "退出", 52.0f);
+                                       Chinese(OwnRow::ExitConfirm), 52.0f);
     CaptionedButton cancel = b.AddButton(card.transform, "Cancel", {0.72f, 0.27f}, {300.0f, 130.0f},
-                                         Palette::GreenButton, "取消", 52.0f);
+                                         Palette::GreenButton, Chinese(OwnRow::ExitCancel), 52.0f);
     kit.exitYesButton = &quit.button;
     kit.exitYesTxt = &quit.caption;
     kit.exitNoButton = &cancel.button;
@@ -124,15 +124,15 @@ void BuildExitDialog(SceneBuilder& b, DesktopKit& kit) {
 
 void BuildGameCentre(SceneBuilder& b, DesktopKit& kit) {
     SceneObject& panel = b.DimmedPopUp("kitGameCentre", 0.7f);
-    SceneObject& card = b.PopUpCard(panel, 0.5f, {820.0f, 680.0f}, Palette::KitCard, "游戏中心", 0.84f, 64.0f,
+    SceneObject& card = b.PopUpCard(panel, 0.5f, {820.0f, 680.0f}, Palette::KitCard, Chinese(OwnRow::GameCentre), 0.84f, 64.0f,
                                     Palette::Title, kit.centreTitleTxt);
     SceneObject& line = b.Anchored(card.transform, "Line", {0.5f, 0.52f}, {700.0f, 150.0f});
-    kit.centreLineTxt = &b.AddText(line, "在游戏中心看排行榜，和好友比一比谁的角蛇最长", 44.0f,
+    kit.centreLineTxt = &b.AddText(line, Chinese(OwnRow::GameCentreLine), 44.0f,
                                    TextAnchor::MiddleCenter, Palette::Caption);
     CaptionedButton visit = b.AddButton(card.transform, "Visit", {0.28f, 0.2f}, {300.0f, 120.0f},
-                                        Palette::GreenButton, "进入", 52.0f);
+                                        Palette::GreenButton, Chinese(OwnRow::Enter), 52.0f);
     CaptionedButton close = b.AddButton(card.transform, "Close", {0.72f, 0.2f}, {300.0f, 120.0f},
-                                        Palette::GreyButton, "关闭", 52.0f);
+                                        Palette::GreyButton, Chinese(OwnRow::Close), 52.0f);
     kit.centreVisitButton = &visit.button;
     kit.centreVisitTxt = &visit.caption;
     kit.centreCloseButton = &close.button;
@@ -147,7 +147,7 @@ void BuildPrivacyPage(SceneBuilder& b, DesktopKit& kit) {
     SceneObject& box = b.FittedGroup(panel.transform, "Content", whole, whole, {1080.0f, 1800.0f});
 
     SceneObject& title = b.Anchored(box.transform, "Title", {0.5f, 1.0f}, {900.0f, 130.0f}, {0.0f, -20.0f});
-    kit.privacyTitleTxt = &b.AddText(title, "隐私政策", 70.0f, TextAnchor::MiddleCenter, Palette::Title);
+    kit.privacyTitleTxt = &b.AddText(title, Chinese(OwnRow::PrivacyTitle), 70.0f, TextAnchor::MiddleCenter, Palette::Title);
     kit.privacyTitleTxt->bold = true;
 
     // The text slides up and down in a clipped view, on real time while the game waits.
@@ -158,7 +158,7 @@ void BuildPrivacyPage(SceneBuilder& b, DesktopKit& kit) {
     view.AddComponent<RectMask>();
     SceneObject& text = b.Anchored(view.transform, "Text", {0.5f, 1.0f}, {880.0f, 2300.0f}, {0.0f, -40.0f});
     // What the game keeps, where, and what leaves the computer.
-    kit.privacyTxt = &b.AddText(text, std::string(Own(OwnRow::PrivacyBody)[0]), 42.0f, TextAnchor::UpperLeft, Palette::PageText);
+    kit.privacyTxt = &b.AddText(text, Chinese(OwnRow::PrivacyBody), 42.0f, TextAnchor::UpperLeft, Palette::PageText);
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.horizontal = false;
     scroll.vertical = true;
@@ -168,7 +168,7 @@ void BuildPrivacyPage(SceneBuilder& b, DesktopKit& kit) {
     kit.privacyScroll = &scroll;
 
     CaptionedButton close = b.AddButton(box.transform, "Close", {0.5f, 0.0f}, {380.0f, 110.0f}, Palette::GreyButton,
-                                        "关闭", 48.0f, {0.0f, 90.0f});
+                                        Chinese(OwnRow::Close), 48.0f, {0.0f, 90.0f});
     kit.privacyCloseButton = &close.button;
     kit.privacyCloseTxt = &close.caption;
     kit.privacyPanel = &panel;

@@ -30,7 +30,7 @@ void BuildLaunchOverlay(SceneBuilder& b) {
     SceneObject& loading = b.Anchored(box.transform, "Loading", bottom, {800.0f, 80.0f}, {0.0f, 590.0f});
     gui.logoTxt = &b.AddText(loading, "加载中…", 50.0f, TextAnchor::MiddleCenter, Palette::LabelFaded);
     SceneObject& notice = b.Anchored(box.transform, "healthHit", bottom, {960.0f, 300.0f}, {0.0f, 0.0f});
-    gui.healthHitTxt = &b.AddText(notice, std::string(Own(OwnRow::HealthNotice)[0]), 38.0f, TextAnchor::MiddleCenter, Palette::NoticeText);
+    gui.healthHitTxt = &b.AddText(notice, Chinese(OwnRow::HealthNotice), 38.0f, TextAnchor::MiddleCenter, Palette::NoticeText);
     gui.healthHit = &notice;
     gui.loadingPanel = &launch;
 }

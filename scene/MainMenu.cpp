@@ -150,7 +150,7 @@ void BuildNameField(SceneBuilder& b, SceneObject& actions) {
     typed.wrap = false;
     SceneObject& hint = b.UiObject("Placeholder", &field.transform);
     hint.GetComponent<RectTransform>()->Stretch(24.0f);
-    UIText& hintText = b.AddText(hint, "点这里输入你的名字", 50.0f, TextAnchor::MiddleCenter, Palette::Placeholder);
+    UIText& hintText = b.AddText(hint, Chinese(OwnRow::NameHint), 50.0f, TextAnchor::MiddleCenter, Palette::Placeholder);
     b.gui->namePlaceholderTxt = &hintText;
     auto& input = field.AddComponent<InputField>();
     input.textComponent = &typed;

@@ -67,7 +67,7 @@ void BuildNextSkin(SceneBuilder& b, SceneObject& card) {
     gui.nextXPSkinText = &b.AddText(nl, "5", 50.0f, TextAnchor::MiddleRight, Palette::Highlight);
     gui.nextXPSkinText->bold = true;
     SceneObject& suffix = b.Anchored(next.transform, "Suffix", {0.0f, 0.3f}, {122.0f, 70.0f}, {452.0f, 0.0f}, left);
-    gui.nextSkinLevelSuffixTxt = &b.AddText(suffix, "级", 44.0f, TextAnchor::MiddleLeft, Palette::Caption);
+    gui.nextSkinLevelSuffixTxt = &b.AddText(suffix, Chinese(OwnRow::LevelSuffix), 44.0f, TextAnchor::MiddleLeft, Palette::Caption);
     gui.newxtXpSkinImage = &b.Picture(next.transform, "NextSkin", {1.0f, 0.5f}, {150.0f, 165.0f}, {-110.0f, 0.0f},
                                       b.skinArt.defaultSkin.Kafa);
     gui.newSkinProgresImages.clear();
@@ -100,7 +100,7 @@ void BuildLevelReachedPopUp(SceneBuilder& b) {
     BuildLevelReward(b, card);
     BuildNextSkin(b, card);
     CaptionedButton close = b.AddButton(card.transform, "Close", {0.5f, 0.1f}, {460.0f, 140.0f},
-                                        Palette::GreenButton, "好的", 60.0f);
+                                        Palette::GreenButton, Chinese(OwnRow::Okay), 60.0f);
     b.out.levelCloseButton = &close.button;
     gui.levelReachedCloseTxt = &close.caption;
     gui.closeBtnLevelReached = &close.button.Object();

@@ -15,6 +15,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
+#include "ads/TranslationTable.h"
 #include "progression/Skin.h"
 #include "scene/ArenaScene.h"
 #include "scene/Palette.h"
@@ -29,6 +30,10 @@ class nameScript;
 class SkinManager;
 class MyAdsManager;
 class SoundManager;
+
+// The scene's Chinese caption for one of our own rows: the text the other
+// languages replace, kept once in the translation table.
+inline std::string Chinese(OwnRow row) { return std::string(Own(row)[0]); }
 
 // The snakes' looks: the default one and the recolourings the skin catalogue offers.
 struct SkinArt {

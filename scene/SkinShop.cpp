@@ -142,7 +142,7 @@ void BuildTileTemplate(SceneBuilder& b) {
     tile.twitter = &SocialButton(t, cardObject, "twitter", Palette::SkyButton, tile.freeTxt_2, tile.twitter_Times);
     SceneObject& unbuyable = TemplateElement(t, cardObject, "Unbuyable", {0.5f, 0.0f}, kStateButton, {0.0f, 105.0f});
     auto& unbuyableText = unbuyable.AddComponent<UIText>();
-    unbuyableText.text = "暂不出售";
+    unbuyableText.text = Chinese(OwnRow::NotForSale);
     unbuyableText.fontSize = 44.0f;
     unbuyableText.color = Palette::LabelFaded;
     tile.unbuyable = &unbuyable;

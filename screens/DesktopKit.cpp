@@ -96,13 +96,9 @@ void DesktopKit::ShowCountdown() {
 void DesktopKit::WriteHint() {
     const bool playing = m_videoLeft > 0.0f;
     const int seconds = static_cast<int>(std::ceil(m_videoLeft));
-    const MyAdsManager* ads = MyAdsManager::_instance;
-    const bool chinese = !ads || ads->languageType == 0;
-    if (videoHintTxt)
-        videoHintTxt->text = playing ? std::to_string(seconds) + (chinese ? std::string(" 秒后可领取奖励")
-                                                                          : ads->OwnText(OwnRow::SecondsToReward))
-                         : chinese ? std::string("奖励已就绪")
-                                   : ads->OwnText(OwnRow::RewardReady);
+    if (!videoHintTxt) return;
+    if (playing) videoHintTxt->SetText({std::to_string(seconds), MyAdsManager::OwnText(OwnRow::SecondsToReward)});
+    else videoHintTxt->SetText({MyAdsManager::OwnText(OwnRow::RewardReady)});
 }
 
 void DesktopKit::CloseVideo() {
@@ -134,8 +130,7 @@ void DesktopKit::CloseInsert() { ShowIfSet(insertPanel, false); }
 void DesktopKit::more() {
     ++pagesOpened;
     if (Browser::Open(moreGamesPage)) return;
-    const MyAdsManager* ads = MyAdsManager::_instance;
-    androidToast(!ads || ads->languageType == 0 ? std::string("无法打开浏览器") : ads->OwnText(OwnRow::BrowserFailed));
+    androidToast(std::string(MyAdsManager::OwnText(OwnRow::BrowserFailed)));
 }
 
 void DesktopKit::yizc() {
@@ -238,18 +233,13 @@ std::vector<UIText*> DesktopKit::Captions() const {
 void DesktopKit::ChangeText() {
     const MyAdsManager* ads = MyAdsManager::_instance;
     if (!ads || ads->languageType == 0) return;
-    WriteHint();
+    // The video's hint is written whenever the video shows (ShowCountdown).
     for (const Caption& c : CaptionRows())
-        if (c.text) {
-            std::string value = ads->OwnText(c.row, c.button);
-            if (c.text->text != value) c.text->text = std::move(value);
-        }
+        if (c.text) c.text->SetText({MyAdsManager::OwnText(c.row, c.button)});
     // Our adverts' pictures: the game's name and its line.
     for (size_t i = 0; i < advertTxts.size(); ++i)
-        if (UIText* t = advertTxts[i]) {
-            std::string value = i % 2 == 0 ? ads->Chosen(37) : ads->OwnText(OwnRow::HouseAdLine);
-            if (t->text != value) t->text = std::move(value);
-        }
+        if (UIText* t = advertTxts[i])
+            t->SetText({i % 2 == 0 ? std::string_view(ads->Chosen(37)) : MyAdsManager::OwnText(OwnRow::HouseAdLine)});
 }
 
 std::vector<UIText*> DesktopKit::Texts() const {

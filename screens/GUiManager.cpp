@@ -110,8 +110,7 @@ void GUiManager::OpenFace() {
 }
 
 void GUiManager::NoBrowserNotice() {
-    const MyAdsManager* ads = MyAdsManager::_instance;
-    if (notice) notice->Show(!ads || ads->languageType == 0 ? std::string("无法打开浏览器") : ads->OwnText(OwnRow::BrowserFailed));
+    if (notice) notice->Show(std::string(MyAdsManager::OwnText(OwnRow::BrowserFailed)));
 }
 
 std::string GUiManager::ExperienceSuffix() {

@@ -17,8 +17,8 @@ namespace hs {
 namespace {
 
 // Only a changed text is written, so a label is laid out again only when its words change.
-void Put(UIText* t, const std::string& value) {
-    if (t && t->text != value) t->text = value;
+void Put(UIText* t, std::initializer_list<std::string_view> parts) {
+    if (t) t->SetText(parts);
 }
 
 // A caption and where its words come from.
@@ -134,12 +134,13 @@ void GUiManager::ChangeText() {
         Log::Write("给游戏中文字变语言");
         m_textedLanguage = ads->languageType;
     }
-    for (const TableCaption& c : kChosenCaptions) Put(this->*c.field, c.prefix + ads->Chosen(c.row));
-    for (const TableCaption& c : kButtonCaptions) Put(this->*c.field, c.prefix + ads->English(c.row));
-    for (const FixedCaption& c : kFixedCaptions) Put(this->*c.field, c.text);
-    for (const OwnCaption& c : kOwnCaptions) Put(this->*c.field, ads->OwnText(c.row, c.button));
-    Put(coinPanelDecTxt, ads->OwnText(OwnRow::CoinPanelLineStart) + std::to_string(kFreeCoinsReward) +
-                             ads->OwnText(OwnRow::CoinPanelLineEnd));
+    for (const TableCaption& c : kChosenCaptions) Put(this->*c.field, {c.prefix, ads->Chosen(c.row)});
+    for (const TableCaption& c : kButtonCaptions) Put(this->*c.field, {c.prefix, ads->English(c.row)});
+    for (const FixedCaption& c : kFixedCaptions) Put(this->*c.field, {c.text});
+    for (const OwnCaption& c : kOwnCaptions) Put(this->*c.field, {MyAdsManager::OwnText(c.row, c.button)});
+    static const std::string kCoins = std::to_string(kFreeCoinsReward);
+    Put(coinPanelDecTxt, {MyAdsManager::OwnText(OwnRow::CoinPanelLineStart), kCoins,
+                          MyAdsManager::OwnText(OwnRow::CoinPanelLineEnd)});
 }
 
 // The packaged copy is the one the game ships; the profile's copy is made

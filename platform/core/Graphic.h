@@ -2,8 +2,11 @@
 // Drawable UI elements: images (with a fill amount for bars and timers), raw
 // images and texts. A graphic with raycastTarget set catches pointer presses.
 
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Sprite.h"
@@ -57,6 +60,28 @@ public:
     // no wider than the rectangle and no word is cut.
     bool fit = false;
     float minFontSize = 24.0f;
+
+    // Writes the parts one after another unless the label already reads so,
+    // so a caption written again every frame with the same words copies nothing.
+    void SetText(std::initializer_list<std::string_view> parts) {
+        size_t size = 0;
+        for (std::string_view p : parts) size += p.size();
+        if (size == text.size()) {
+            size_t at = 0;
+            bool same = true;
+            for (std::string_view p : parts) {
+                if (text.compare(at, p.size(), p) != 0) {
+                    same = false;
+                    break;
+                }
+                at += p.size();
+            }
+            if (same) return;
+        }
+        text.clear();
+        text.reserve(size);
+        for (std::string_view p : parts) text.append(p);
+    }
 };
 
 }  // namespace hs

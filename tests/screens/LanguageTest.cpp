@@ -21,6 +21,7 @@
 #include "platform/core/AppFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Utf8.h"
 #include "platform/store/DiskFiles.h"
 #include "progression/SkinGridItem.h"
 #include "progression/SkinManager.h"
@@ -182,20 +183,6 @@ bool IsChinese(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        char32_t cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
-        for (int k = 1; k < n && i + static_cast<size_t>(k) < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
-        out += cp;
-        i += static_cast<size_t>(n);
-    }
-    return out;
-}
-
 std::string WithoutKeptWords(std::string text) {
     std::vector<std::string> kept = {" 秒", "：", "剩余："};
     if (const nameScript* names = nameScript::instance)
@@ -218,8 +205,9 @@ TEST_P(EveryScreen, NoWordOnAnyScreenStaysChinese) {
                 const UIText* text = object->GetComponent<UIText>();
                 if (!text || !object->ActiveInHierarchy() || text->text.empty()) continue;
                 ++checked;
-                for (char32_t c : Decode(WithoutKeptWords(text->text)))
-                    if (IsChinese(c)) {
+                const std::string words = WithoutKeptWords(text->text);
+                for (size_t i = 0; i < words.size();)
+                    if (IsChinese(DecodeUtf8(words, i))) {
                         ADD_FAILURE() << screen << ": \"" << text->text << "\" at " << object->name << " is Chinese";
                         break;
                     }
