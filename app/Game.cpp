@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/AssetFolder.h"
@@ -90,6 +91,17 @@ int PrintEvents(const std::string& folder, size_t count) {
     return 0;
 }
 
+// The settings of `folder` with the command line's --set on top; nothing,
+// after saying why, when an override is refused.
+std::optional<Settings> LoadSettings(const std::string& folder, const Options& o) {
+    Settings settings = Settings::Load(folder);
+    if (std::string error = settings.Override(o.settings); !error.empty()) {
+        std::fprintf(stderr, "hornsnake: %s\n", error.c_str());
+        return std::nullopt;
+    }
+    return settings;
+}
+
 // The platform's side of the language data: the profile's copy made or read
 // as the game starts, and one cell of it printed.
 void LoadLanguageData() {
@@ -116,13 +128,10 @@ int RunGame(const Options& o, const std::string& argv0) {
     const std::string assets = ChooseAssetFolder(o.assets, ExecutableFolder(argv0));
     if (!o.screens.empty()) {
         // Only the language of the settings counts here: the tour never asks the system.
-        Settings tourSettings = Settings::Load(folder);
-        if (std::string error = tourSettings.Override(o.settings); !error.empty()) {
-            std::fprintf(stderr, "hornsnake: %s\n", error.c_str());
-            return 2;
-        }
+        const std::optional<Settings> tourSettings = LoadSettings(folder, o);
+        if (!tourSettings) return 2;
         const ScreenTourRequest request{.folder = o.screens, .width = o.width, .height = o.height, .shapes = o.shapes,
-                                        .languages = o.languages, .language = tourSettings.language.value_or("0"),
+                                        .languages = o.languages, .language = tourSettings->language.value_or("0"),
                                         .assetFolder = assets};
         return RunScreenTour(request) == 0 ? 0 : 1;
     }
@@ -136,11 +145,9 @@ int RunGame(const Options& o, const std::string& argv0) {
     so.date = o.date;
     std::unique_ptr<SqliteStore> profile = folder.empty() ? nullptr : SqliteStore::Open(folder);
     so.store = profile.get();
-    Settings settings = Settings::Load(folder);
-    if (std::string error = settings.Override(o.settings); !error.empty()) {
-        std::fprintf(stderr, "hornsnake: %s\n", error.c_str());
-        return 2;
-    }
+    const std::optional<Settings> loaded = LoadSettings(folder, o);
+    if (!loaded) return 2;
+    const Settings& settings = *loaded;
     so.adStrategy = settings.adStrategy;
     so.profileFolder = folder;
     // The language setting, as given; without it the window asks the system
