@@ -243,12 +243,8 @@ void DesktopKit::ChangeText() {
 }
 
 std::vector<UIText*> DesktopKit::Texts() const {
-    std::vector<UIText*> all;
-    for (UIText* t : {videoTagTxt, videoCountTxt, videoHintTxt, videoCloseTxt, claimTxt, insertTitleTxt,
-                      insertCloseTxt, exitTitleTxt, exitYesTxt, exitNoTxt, centreTitleTxt, centreLineTxt,
-                      centreVisitTxt, centreCloseTxt, privacyTitleTxt, privacyTxt, privacyCloseTxt})
-        if (t) all.push_back(t);
-    for (UIText* t : advertTxts)
+    std::vector<UIText*> all = Captions();
+    for (UIText* t : {privacyTxt, videoCountTxt})
         if (t) all.push_back(t);
     return all;
 }
